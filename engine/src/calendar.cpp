@@ -1,0 +1,77 @@
+#include "calendar.h"
+
+#include <cmath>
+
+namespace kev {
+
+namespace {
+const char* const kWeekdays[7] = {"Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+const char* const kSuffixes[10] = {"th", "st", "nd", "rd", "th", "th", "th", "th", "th", "th"};
+}  // namespace
+
+double JulianDay(int32_t month, double day, int32_t year) {
+  int32_t y = year, m = month;
+  if (m < 3) {
+    y -= 1;
+    m += 12;
+  }
+  int32_t b = 0;
+  if (y >= 1583) {
+    int32_t a = y / 100;
+    b = 2 - a + a / 4;
+  }
+  return std::trunc(365.25 * y) + std::trunc(30.6001 * (m + 1)) + day + b + 1720994.5;
+}
+
+CalDate CalendarDate(double jd) {
+  double z = std::trunc(jd + 0.5);
+  double f = (jd + 0.5) - z;
+  double A = z;
+  if (z > 2299160) {
+    double a = std::trunc((z - 1867216.25) / 36524.25);
+    A = z + 1 + a - std::trunc(a / 4);
+  }
+  double B = A + 1524;
+  double C = std::trunc((B - 122.1) / 365.25);
+  double D = std::trunc(365.25 * C);
+  double E = std::trunc((B - D) / 30.6001);
+  double dayf = B - D - std::trunc(30.6001 * E) + f;
+  CalDate r;
+  r.Day = static_cast<int32_t>(std::trunc(dayf));
+  r.Month = static_cast<int32_t>(E < 13.5 ? E - 1 : E - 13);
+  r.Year = static_cast<int32_t>(r.Month > 2.5 ? C - 4716 : C - 4715);
+  r.Hours = (dayf - std::trunc(dayf)) * 24.0;
+  return r;
+}
+
+int32_t DayOfYear(int32_t month, int32_t day, int32_t year) {
+  int32_t k = IsLeapYear(year) ? 1 : 2;
+  return 275 * month / 9 - k * ((month + 9) / 12) + day - 30;
+}
+
+Weekday WeekdayOf(int32_t month, int32_t day, int32_t year) {
+  int64_t n = 365LL * year + day + 31LL * (month - 1);
+  if (month < 3) {
+    n += (year - 1) / 4 - static_cast<int64_t>(std::trunc(0.75 * ((year - 1) / 100 + 1)));
+  } else {
+    n -= static_cast<int64_t>(std::trunc(0.4 * month + 2.3));
+    n += year / 4 - static_cast<int64_t>(std::trunc(0.75 * (year / 100 + 1)));
+  }
+  int idx = static_cast<int>(((n % 7) + 7) % 7);
+  return Weekday{idx, kWeekdays[idx]};
+}
+
+const char* OrdinalSuffix(int32_t n) {
+  int32_t a = n < 0 ? -n : n;
+  int32_t h = a % 100;
+  if (h == 11 || h == 12 || h == 13) return "th";
+  return kSuffixes[a % 10];
+}
+
+const char* OrdinalSuffixOfText(const std::string& text) {
+  int32_t n = 0;
+  for (size_t i = 0; i < text.size() && i < 2 && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + (text[i] - '0');
+  return OrdinalSuffix(n);
+}
+
+}  // namespace kev

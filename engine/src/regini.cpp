@@ -1,0 +1,65 @@
+#include "regini.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace kev {
+
+namespace {
+constexpr DWORD kMaxValueBytes = 4096;
+}
+
+bool ParseDecimalInt(std::string_view t, int32_t& value) {
+  size_t i = 0, n = t.size();
+  while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+  bool neg = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+  size_t start = i;
+  int64_t v = 0;
+  while (i < n && t[i] >= '0' && t[i] <= '9') {
+    v = v * 10 + (t[i++] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (i == start) return false;
+  while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i != n) return false;
+  if (neg) v = -v;
+  if (v > INT32_MAX || v < INT32_MIN) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+bool RegIniReader::ReadStringIfPresent(const char* section, const char* ident, std::string& out) const {
+  std::string path = key_;
+  if (section && *section) path += std::string("\\") + section;
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
+  std::vector<char> buf(kMaxValueBytes + 1, '\0');
+  DWORD type = 0, size = kMaxValueBytes;
+  LONG rc = RegQueryValueExA(key, ident, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+  if (size > kMaxValueBytes) size = kMaxValueBytes;
+  buf[size] = '\0';
+  out.assign(buf.data());  // stops at the first terminator
+  return true;
+}
+
+std::string RegIniReader::ReadString(const char* section, const char* ident, std::string_view def) const {
+  std::string v;
+  return ReadStringIfPresent(section, ident, v) ? v : std::string(def);
+}
+
+int32_t RegIniReader::ReadInteger(const char* section, const char* ident, int32_t def) const {
+  std::string v;
+  int32_t n;
+  if (ReadStringIfPresent(section, ident, v) && ParseDecimalInt(v, n)) return n;
+  return def;
+}
+
+bool RegIniReader::ReadBool(const char* section, const char* ident, bool def) const {
+  return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+}  // namespace kev

@@ -1,0 +1,84 @@
+#include "warnlog.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstdio>
+
+#include "home.h"
+#include "regini.h"
+
+namespace kev {
+
+namespace {
+
+void DefaultFatalSink(const char* routine, const char* message) {
+  std::string text = FatalBoxText(routine, message);
+  MessageBoxA(nullptr, text.c_str(), "Kevrant.dll Fatal Internal Error", MB_OK | MB_ICONERROR);
+}
+
+FatalSink g_fatalSink = DefaultFatalSink;
+
+std::string LocaleText(bool date) {
+  char buf[128];
+  int n = date ? GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, buf, sizeof buf)
+               : GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, nullptr, nullptr, buf, sizeof buf);
+  return n > 0 ? std::string(buf) : std::string();
+}
+
+}  // namespace
+
+std::string FormatWarningLine(std::string_view date, std::string_view time, std::string_view routine,
+                              std::string_view message) {
+  std::string line;
+  line.append(date).append(" ").append(time).append(": ");
+  line.append("WARNING - ").append(routine).append(" - ").append(message);
+  return line;
+}
+
+void WriteWarning(std::string_view routine, std::string_view message) {
+  RegIniReader ini("Software\\Quorvex\\Veltrane\\Taskbar");
+  if (!ini.ReadBool("Settings", "Logging", false)) return;
+  std::string folder = GetModulePath(ThisModule());
+  if (folder.empty()) return;
+  std::string path = folder + "Veltrane Log.txt";
+  FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return;
+  std::string line = FormatWarningLine(LocaleText(true), LocaleText(false), routine, message) + "\r\n";
+  std::fwrite(line.data(), 1, line.size(), f);
+  std::fclose(f);
+}
+
+FatalSink SetFatalSink(FatalSink sink) {
+  FatalSink old = g_fatalSink;
+  g_fatalSink = sink ? sink : DefaultFatalSink;
+  return old;
+}
+
+std::string FatalBoxText(std::string_view routine, std::string_view message) {
+  std::string text = "Module: ";
+  text.append(routine).append("\r\rError: ").append(message);
+  return text;
+}
+
+void FatalError(std::string_view routine, std::string_view message) {
+  std::string r(routine), m(message);
+  g_fatalSink(r.c_str(), m.c_str());
+  ExitProcess(255);
+}
+
+std::string GetProductDataFolder() {
+  RegIniReader shell("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer");
+  std::string base = shell.ReadString("Shell Folders", "Appdata", "");
+  if (base.empty()) {
+    char buf[MAX_PATH + 1] = {};
+    if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buf))) base = buf;
+  }
+  if (base.empty()) return std::string();
+  if (base.back() == '\\') base.pop_back();
+  std::string folder = base + "\\Veltrane";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder + "\\";
+}
+
+}  // namespace kev

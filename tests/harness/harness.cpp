@@ -1,0 +1,324 @@
+// Window-test harness: finds windows, sends keys and clicks, reads and dismisses message boxes,
+// reads the clipboard and saves a window as a PNG. One command per run; results on stdout.
+#include <windows.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "harness: %s\n", what);
+  return 2;
+}
+
+struct FindArgs {
+  std::string cls, caption;
+  HWND found = nullptr;
+};
+
+bool Matches(HWND w, const std::string& cls, const std::string& caption) {
+  char c[256] = {}, t[512] = {};
+  GetClassNameA(w, c, sizeof c);
+  GetWindowTextA(w, t, sizeof t);
+  return (cls == "*" || cls == c) && (caption == "*" || caption == t);
+}
+
+BOOL CALLBACK FindProc(HWND w, LPARAM lp) {
+  auto* a = reinterpret_cast<FindArgs*>(lp);
+  if (Matches(w, a->cls, a->caption)) {
+    a->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindTop(const std::string& cls, const std::string& caption) {
+  FindArgs a{cls, caption};
+  EnumWindows(FindProc, reinterpret_cast<LPARAM>(&a));
+  return a.found;
+}
+
+// A window is given as a hex handle or as "class:caption" ("*" matches anything).
+HWND Resolve(const std::string& spec) {
+  size_t colon = spec.find(':');
+  if (colon == std::string::npos) return reinterpret_cast<HWND>(std::strtoul(spec.c_str(), nullptr, 16));
+  return FindTop(spec.substr(0, colon), spec.substr(colon + 1));
+}
+
+HWND WaitFor(const std::string& cls, const std::string& caption, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (HWND w = FindTop(cls, caption)) return w;
+    if (GetTickCount() - start > timeoutMs) return nullptr;
+    Sleep(50);
+  }
+}
+
+std::string WindowText(HWND w) {
+  int n = GetWindowTextLengthA(w);
+  std::string s(n + 1, '\0');
+  GetWindowTextA(w, s.data(), n + 1);
+  s.resize(std::strlen(s.c_str()));
+  return s;
+}
+
+struct KeyName {
+  const char* name;
+  WORD vk;
+};
+const KeyName kKeys[] = {{"ENTER", VK_RETURN}, {"ESC", VK_ESCAPE}, {"TAB", VK_TAB},
+                         {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT}, {"UP", VK_UP},
+                         {"DOWN", VK_DOWN},    {"HOME", VK_HOME},   {"END", VK_END},
+                         {"SPACE", VK_SPACE},  {"F1", VK_F1},       {"DEL", VK_DELETE},
+                         {"PGUP", VK_PRIOR},   {"PGDN", VK_NEXT}};
+
+// Keys: plain characters go as WM_CHAR; {NAME} as key down and up.
+void SendKeys(HWND w, const std::string& keys) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == '{') {
+      size_t end = keys.find('}', i);
+      if (end != std::string::npos) {
+        std::string name = keys.substr(i + 1, end - i - 1);
+        for (const auto& k : kKeys) {
+          if (name == k.name) {
+            UINT scan = MapVirtualKeyA(k.vk, 0);
+            SendMessageA(w, WM_KEYDOWN, k.vk, 1 | (scan << 16));
+            if (k.vk == VK_RETURN || k.vk == VK_ESCAPE || k.vk == VK_TAB)
+              SendMessageA(w, WM_CHAR, k.vk == VK_RETURN ? 13 : k.vk == VK_ESCAPE ? 27 : 9, 1);
+            SendMessageA(w, WM_KEYUP, k.vk, 1 | (scan << 16) | 0xC0000000u);
+          }
+        }
+        i = end;
+        continue;
+      }
+    }
+    SendMessageA(w, WM_CHAR, static_cast<unsigned char>(keys[i]), 1);
+  }
+}
+
+struct BoxInfo {
+  std::string caption, text;
+  std::vector<std::string> buttons;
+};
+
+BOOL CALLBACK BoxChild(HWND c, LPARAM lp) {
+  auto* info = reinterpret_cast<BoxInfo*>(lp);
+  char cls[64] = {};
+  GetClassNameA(c, cls, sizeof cls);
+  if (_stricmp(cls, "Static") == 0 && GetDlgCtrlID(c) == 0xFFFF) info->text = WindowText(c);
+  if (_stricmp(cls, "Button") == 0) info->buttons.push_back(WindowText(c));
+  return TRUE;
+}
+
+// A message box is a dialog (#32770) whose text sits in the static control 0xFFFF.
+HWND WaitBox(DWORD timeoutMs, DWORD pid) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    HWND w = nullptr;
+    while ((w = FindWindowExA(nullptr, w, "#32770", nullptr)) != nullptr) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (IsWindowVisible(w) && (pid == 0 || owner == pid)) return w;
+    }
+    if (GetTickCount() - start > timeoutMs) return nullptr;
+    Sleep(50);
+  }
+}
+
+bool WritePng(const char* path, int width, int height, const std::vector<uint8_t>& rgb) {
+  std::vector<uint8_t> raw;
+  raw.reserve((width * 3 + 1) * height);
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    raw.insert(raw.end(), rgb.begin() + y * width * 3, rgb.begin() + (y + 1) * width * 3);
+  }
+  uLongf zlen = compressBound(raw.size());
+  std::vector<uint8_t> z(zlen);
+  if (compress2(z.data(), &zlen, raw.data(), raw.size(), 6) != Z_OK) return false;
+  z.resize(zlen);
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
+    for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<uint8_t>(x >> s));
+  };
+  auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> c;
+    be32(c, static_cast<uint32_t>(data.size()));
+    c.insert(c.end(), type, type + 4);
+    c.insert(c.end(), data.begin(), data.end());
+    uint32_t crc = crc32(0, c.data() + 4, static_cast<uInt>(c.size() - 4));
+    be32(c, crc);
+    std::fwrite(c.data(), 1, c.size(), f);
+  };
+  static const uint8_t sig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+  std::fwrite(sig, 1, 8, f);
+  std::vector<uint8_t> ihdr;
+  be32(ihdr, width);
+  be32(ihdr, height);
+  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+  chunk("IHDR", ihdr);
+  chunk("IDAT", z);
+  chunk("IEND", {});
+  return std::fclose(f) == 0;
+}
+
+// Copies the window's area of the screen into a PNG.
+bool Snap(HWND w, const char* path) {
+  RECT r;
+  if (!GetWindowRect(w, &r)) return false;
+  int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return false;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  std::vector<uint8_t> rgb(width * height * 3);
+  const uint8_t* p = static_cast<const uint8_t*>(bits);
+  for (int i = 0; i < width * height; ++i) {
+    rgb[i * 3] = p[i * 4 + 2];
+    rgb[i * 3 + 1] = p[i * 4 + 1];
+    rgb[i * 3 + 2] = p[i * 4];
+  }
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return WritePng(path, width, height, rgb);
+}
+
+UINT ParseMessage(const std::string& s) {
+  if (!s.empty() && (s[0] < '0' || s[0] > '9')) return RegisterWindowMessageA(s.c_str());
+  return static_cast<UINT>(std::strtoul(s.c_str(), nullptr, 0));
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: harness wait CLASS CAPTION MS | find CLASS CAPTION | text WIN | keys WIN KEYS |\n"
+               "       click WIN X Y | post WIN MSG WPARAM LPARAM | send WIN MSG WPARAM LPARAM |\n"
+               "       close WIN | gone WIN MS | msgbox MS [PID] | msgbox-press MS BUTTON-ID [PID] |\n"
+               "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string cmd = argv[1];
+  auto arg = [&](int i) { return i < argc ? std::string(argv[i]) : std::string(); };
+
+  if (cmd == "wait" && argc >= 5) {
+    HWND w = WaitFor(arg(2), arg(3), std::strtoul(argv[4], nullptr, 10));
+    if (!w) return Fail("window not found");
+    std::printf("%08lx\n", reinterpret_cast<unsigned long>(w));
+    return 0;
+  }
+  if (cmd == "find" && argc >= 4) {
+    HWND w = FindTop(arg(2), arg(3));
+    if (!w) return 1;
+    std::printf("%08lx\n", reinterpret_cast<unsigned long>(w));
+    return 0;
+  }
+  if (cmd == "text" && argc >= 3) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    std::printf("%s\n", WindowText(w).c_str());
+    return 0;
+  }
+  if (cmd == "keys" && argc >= 4) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    SendKeys(w, arg(3));
+    return 0;
+  }
+  if (cmd == "click" && argc >= 5) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    LPARAM pos = MAKELPARAM(std::atoi(argv[3]), std::atoi(argv[4]));
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+    SendMessageA(w, WM_LBUTTONUP, 0, pos);
+    return 0;
+  }
+  if ((cmd == "post" || cmd == "send") && argc >= 6) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    UINT msg = ParseMessage(arg(3));
+    WPARAM wp = std::strtoul(argv[4], nullptr, 0);
+    LPARAM lp = std::strtol(argv[5], nullptr, 0);
+    if (cmd == "post") return PostMessageA(w, msg, wp, lp) ? 0 : Fail("post failed");
+    std::printf("%ld\n", static_cast<long>(SendMessageA(w, msg, wp, lp)));
+    return 0;
+  }
+  if (cmd == "broadcast" && argc >= 5) {
+    UINT msg = ParseMessage(arg(2));
+    return PostMessageA(HWND_BROADCAST, msg, std::strtoul(argv[3], nullptr, 0),
+                        std::strtol(argv[4], nullptr, 0))
+               ? 0
+               : Fail("broadcast failed");
+  }
+  if (cmd == "close" && argc >= 3) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  if (cmd == "gone" && argc >= 4) {
+    HWND w = Resolve(arg(2));
+    DWORD start = GetTickCount(), timeout = std::strtoul(argv[3], nullptr, 10);
+    while (IsWindow(w)) {
+      if (GetTickCount() - start > timeout) return Fail("window still there");
+      Sleep(50);
+    }
+    return 0;
+  }
+  if ((cmd == "msgbox" && argc >= 3) || (cmd == "msgbox-press" && argc >= 4)) {
+    bool press = cmd == "msgbox-press";
+    DWORD pid = std::strtoul(arg(press ? 4 : 3).c_str(), nullptr, 10);
+    HWND box = WaitBox(std::strtoul(argv[2], nullptr, 10), pid);
+    if (!box) return Fail("no message box");
+    BoxInfo info;
+    info.caption = WindowText(box);
+    EnumChildWindows(box, BoxChild, reinterpret_cast<LPARAM>(&info));
+    std::printf("caption: %s\ntext: ", info.caption.c_str());
+    for (char c : info.text) std::fputs(c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c).c_str(), stdout);
+    std::printf("\nbuttons:");
+    for (const auto& b : info.buttons) std::printf(" [%s]", b.c_str());
+    std::printf("\n");
+    if (press) {
+      int id = std::atoi(argv[3]);
+      PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    }
+    return 0;
+  }
+  if (cmd == "clipboard") {
+    if (!OpenClipboard(nullptr)) return Fail("clipboard busy");
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (h) {
+      const char* p = static_cast<const char*>(GlobalLock(h));
+      if (p) std::fwrite(p, 1, std::strlen(p), stdout);
+      GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return h ? 0 : 1;
+  }
+  if (cmd == "snap" && argc >= 4) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    return Snap(w, argv[3]) ? 0 : Fail("snapshot failed");
+  }
+  return Usage();
+}
