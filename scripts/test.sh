@@ -28,4 +28,4 @@ wineserver -p >"$LOGS/wineserver.log" 2>&1 </dev/null
 # Start Wine's own services now, detached from ctest's pipes (they would hold a test's output open).
 WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8 wine cmd.exe /c exit </dev/null >"$LOGS/wine-services.log" 2>&1
 cd "$BUILD"
-ctest --output-on-failure -j "${TEST_JOBS:-4}" "$@"
+ctest --output-on-failure -j "${TEST_JOBS:-1}" "$@"
