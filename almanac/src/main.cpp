@@ -6,6 +6,7 @@
 
 #include "kevrant_api.h"
 #include "results.h"
+#include "startup.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ std::string Describe() {
 }
 
 LRESULT CALLBACK WndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == OrviaMessage()) {
+    // A second start: 255 closes this instance, anything else is ignored.
+    if (wp == 255) PostMessageA(w, WM_CLOSE, 0, 0);
+    return 0;
+  }
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -54,7 +60,10 @@ LRESULT CALLBACK WndProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR args, int show) {
+  std::string arg = FirstArgumentUpper(args);
+  void* mutex = nullptr;
+  if (!ClaimSingleInstance(arg, &mutex)) return 0;
   RecalcLibraryResults(1, 1, 0);
   WNDCLASSA wc{};
   wc.lpfnWndProc = WndProc;
@@ -63,9 +72,12 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = "TOrviaForm";
   RegisterClassA(&wc);
-  HWND w = CreateWindowA("TOrviaForm", "Orvia", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+  HWND w = CreateWindowA("TOrviaForm", "Veltrane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                          640, 480, nullptr, nullptr, inst, nullptr);
-  if (!w) return 1;
+  if (!w) {
+    ReleaseSingleInstance(mutex);
+    return 1;
+  }
   ShowWindow(w, show);
   UpdateWindow(w);
   MSG m;
@@ -73,5 +85,6 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
     TranslateMessage(&m);
     DispatchMessageA(&m);
   }
+  ReleaseSingleInstance(mutex);
   return static_cast<int>(m.wParam);
 }
