@@ -80,13 +80,19 @@ void Today1Click(TRecalcHost& host) {
   host.Repaint();
 }
 
-void JumptoaDate1Click(TRecalcHost& host) {
+namespace {
+
+// Offers the library's date in the dialog; true when the user chose one (DialogMonth/Day/Year).
+bool AskForDate(TRecalcHost& host, bool big) {
   TCurrentDate d{};
   Kevrant->GetCurDate(&d);
   DialogMonth = d.Month;
   DialogDay = d.Day;
   DialogYear = d.Year;
-  if (!host.RunDateDialog(false)) return;
+  return host.RunDateDialog(big);
+}
+
+void ShowChosenDate(TRecalcHost& host) {
   Kevrant->SetCurDate(DialogMonth, DialogDay, DialogYear);
   RecalcLibraryResults(0, 0, 0);
   host.SetHeartbeatEnabled(false);
@@ -95,23 +101,18 @@ void JumptoaDate1Click(TRecalcHost& host) {
   host.Repaint();
 }
 
+}  // namespace
+
+void JumptoaDate1Click(TRecalcHost& host) {
+  if (AskForDate(host, false)) ShowChosenDate(host);
+}
+
 // A chosen day other than today leaves today as the other date commands do (the heartbeat would
 // otherwise bring the library back to today within the hour); today itself is the Today command.
 void CalendarforYear1Click(TRecalcHost& host) {
-  TCurrentDate before{};
-  Kevrant->GetCurDate(&before);
-  DialogMonth = before.Month;
-  DialogDay = before.Day;
-  DialogYear = before.Year;
-  if (!host.RunDateDialog(true)) return;
-  if (SameDate(host.RealToday(), TCurrentDate{DialogMonth, DialogDay, DialogYear})) {
+  if (!AskForDate(host, true)) return;
+  if (SameDate(host.RealToday(), TCurrentDate{DialogMonth, DialogDay, DialogYear}))
     Today1Click(host);
-    return;
-  }
-  Kevrant->SetCurDate(DialogMonth, DialogDay, DialogYear);
-  RecalcLibraryResults(0, 0, 0);
-  host.SetHeartbeatEnabled(false);
-  host.PickVerse(false);
-  host.SetTodayEnabled(true);
-  host.Repaint();
+  else
+    ShowChosenDate(host);
 }
