@@ -1,0 +1,217 @@
+#include "planets.h"
+
+#include <cmath>
+
+#include "calendar.h"
+#include "manzil.h"
+#include "state.h"
+#include "timezone.h"
+
+namespace kev {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+constexpr double kObliquity = 23.441884;
+
+struct Elements {
+  double Period, EpochLongitude, Perihelion, Eccentricity, Axis, Inclination, Node;
+};
+// Epoch 1980.0 (JD 2444238.5): Venus, Mars, Jupiter, Saturn, Mercury, then the Earth.
+const Elements kElements[6] = {
+    {0.61521, 355.73352, 131.2895792, 0.0067826, 0.7233316, 3.394435, 76.4997524},
+    {1.88089, 126.30783, 335.6908166, 0.0933865, 1.5236883, 1.8498011, 49.4032001},
+    {11.86224, 146.966365, 14.0095493, 0.0484658, 5.202561, 1.3041819, 100.2520175},
+    {29.45771, 165.322242, 92.6653974, 0.0556155, 9.554747, 2.4893741, 113.4888341},
+    {0.24085, 231.2973, 77.1442128, 0.2056306, 0.3870986, 7.0043579, 48.0941733},
+    {1.00004, 98.83354, 102.596403, 0.016718, 1.0, 0, 0},
+};
+
+const char* const kTemplates[kPlanetCount] = {"Venus, in . ", "Mars, in . ", "Jupiter, in . ",
+                                              "Saturn, in . ", "Mercury, in . "};
+const char* const kHeaders[4] = {"Morning Stars.", "Evening Stars.", "Seen All Night.", "Not Seen."};
+const char* const kSigns[12] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
+                                "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+double Mod360(double x) {
+  x = std::fmod(x, 360.0);
+  return x < 0 ? x + 360.0 : x;
+}
+
+double Mod24(double x) {
+  x = std::fmod(x, 24.0);
+  return x < 0 ? x + 24.0 : x;
+}
+
+struct Helio {
+  double L, R;  // heliocentric longitude and radius
+  double Psi;   // heliocentric latitude (planets)
+  double Lp, Rp;  // projected longitude and radius
+};
+
+Helio HelioOf(const Elements& el, double days) {
+  Helio h{};
+  double n = Mod360(0.9856473320990838408 * days / el.Period);
+  double m = n + el.EpochLongitude - el.Perihelion;
+  double l = Mod360(n + 114.59155902616464175 * el.Eccentricity * std::sin(m * kRad) + el.EpochLongitude);
+  if (l <= 0) l += 360.0;
+  double v = l - el.Perihelion;
+  h.L = l;
+  h.R = el.Axis * (1 - el.Eccentricity * el.Eccentricity) / (1 + el.Eccentricity * std::cos(v * kRad));
+  double s = std::sin((l - el.Node) * kRad);
+  h.Psi = std::asin(s * std::sin(el.Inclination * kRad)) / kRad;
+  h.Lp = std::atan2(s * std::cos(el.Inclination * kRad), std::cos((l - el.Node) * kRad)) / kRad + el.Node;
+  h.Rp = h.R * std::cos(h.Psi * kRad);
+  return h;
+}
+
+}  // namespace
+
+PlanetPlace PlanetPosition(int planet, int32_t month, int32_t day, int32_t year) {
+  PlanetPlace p;
+  if (planet < 0 || planet >= kPlanetCount) return p;
+  double days = std::trunc(JulianDay(month, day, year) - 2444238.5);
+  Helio e = HelioOf(kElements[5], days);
+  Helio h = HelioOf(kElements[planet], days);
+  double L = e.L, R = e.R;
+  double lambda;
+  if (planet == kVenus || planet == kMercury) {
+    double d = (L - h.Lp) * kRad;
+    lambda = 180.0 + L + std::atan(h.Rp * std::sin(d) / (R - h.Rp * std::cos(d))) / kRad;
+  } else {
+    double d = (h.Lp - L) * kRad;
+    lambda = h.Lp + std::atan(R * std::sin(d) / (h.Rp - R * std::cos(d))) / kRad;
+  }
+  lambda = Mod360(lambda);
+  double beta = std::atan(h.Rp * std::tan(h.Psi * kRad) * std::sin((lambda - h.Lp) * kRad) /
+                          (R * std::sin((h.Lp - L) * kRad))) / kRad;
+  p.Longitude = lambda;
+  p.Latitude = beta;
+  double e0 = kObliquity * kRad, lr = lambda * kRad, br = beta * kRad;
+  p.Dec = std::asin(std::sin(br) * std::cos(e0) + std::cos(br) * std::sin(e0) * std::sin(lr)) / kRad;
+  p.Ra = Mod360(std::atan2(std::sin(lr) * std::cos(e0) - std::tan(br) * std::sin(e0), std::cos(lr)) / kRad) / 15.0;
+  PrecessLowPrecision(p.Ra, p.Dec, 1980, year, month);
+  return p;
+}
+
+double SiderealToLocal(double lst, double westLongitude, int32_t month, int32_t day, int32_t year,
+                       double zoneOffsetHours) {
+  double gst = Mod24(lst + westLongitude / 15.0);
+  double t = (JulianDay(1, 0.0, year) - 2415020.0) / 36525.0;
+  double b = 24.0 - (6.6460656 + 2400.051262 * t + 0.00002581 * t * t) + 24.0 * (year - 1900);
+  double t0 = DayOfYear(month, day, year) * 0.0657098 - b;
+  if (t0 < 0) t0 += 24.0;
+  double ut = gst - t0;
+  if (ut < 0) ut += 24.0;
+  ut *= 0.99727;
+  double local = ut + zoneOffsetHours;
+  if (local < 0) local += 24.0;
+  if (local >= 24.0) local -= 24.0;
+  return local;
+}
+
+PlanetTimes PlanetRiseTransitSet(double ra, double dec, double latitude, double westLongitude,
+                                 int32_t month, int32_t day, int32_t year, double zoneOffsetHours) {
+  PlanetTimes t;
+  double f = std::tan(latitude * kRad) * std::tan(dec * kRad);
+  auto local = [&](double lst) {
+    return SiderealToLocal(Mod24(lst), westLongitude, month, day, year, zoneOffsetHours);
+  };
+  if (f < -1.0) {
+    t.Rise = t.Transit = t.Set = kNeverRises;
+    return t;
+  }
+  t.Transit = local(ra);
+  if (f > 1.0) {
+    t.Rise = t.Set = kNeverSets;
+    return t;
+  }
+  double h = (180.0 - std::acos(f) / kRad) / 15.0;
+  t.Rise = local(ra + 24.0 - h);
+  t.Set = local(ra + h);
+  return t;
+}
+
+PlanetNight ClassifyPlanetNight(const PlanetTimes& t, double sunrise, double sunset, double daylightHours) {
+  PlanetNight n;
+  n.Times = t;
+  auto atNight = [&](double hours) {
+    double c = Mod24(hours) + daylightHours;
+    return c > sunset || c < sunrise;
+  };
+  if (t.Rise == kNeverRises) {
+    n.Group = kNotSeen;
+    return n;
+  }
+  n.TransitAtNight = atNight(t.Transit);
+  if (t.Rise == kNeverSets) {
+    n.Group = kSeenAllNight;
+    return n;
+  }
+  n.RiseAtNight = atNight(t.Rise);
+  n.SetAtNight = atNight(t.Set);
+  bool a = n.RiseAtNight, s = n.SetAtNight, tr = n.TransitAtNight;
+  if (a && !s)
+    n.Group = kMorningStar;
+  else if (s && !a)
+    n.Group = kEveningStar;
+  else if (!a && !s && tr)
+    n.Group = kSeenAllNight;
+  else if (a && s && tr)
+    n.Group = kSeenAllNight;
+  else
+    n.Group = kNotSeen;
+  return n;
+}
+
+std::vector<std::string> PlanetLinesFor(const PlanetNight nights[kPlanetCount],
+                                        const std::string signNames[kPlanetCount],
+                                        double daylightHours,
+                                        const std::function<std::string(double)>& clockText) {
+  std::vector<std::string> lines;
+  for (int group = 0; group < 4; ++group) {
+    bool first = true;
+    for (int p = 0; p < kPlanetCount; ++p) {
+      const PlanetNight& n = nights[p];
+      if (n.Group != group) continue;
+      if (first) lines.push_back(kHeaders[group]);
+      first = false;
+      std::string line = kTemplates[p];
+      line.insert(line.find("in ") + 3, signNames[p]);
+      if (n.RiseAtNight) line += "Rises: " + clockText(n.Times.Rise + daylightHours);
+      if (n.TransitAtNight) line += " Souths: " + clockText(n.Times.Transit + daylightHours);
+      if (n.SetAtNight) line += " Sets: " + clockText(n.Times.Set + daylightHours);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string PlanetSignName(double longitude) {
+  int i = static_cast<int>(std::floor(Mod360(longitude) / 30.0));
+  if (i < 0 || i > 11) i = 0;
+  if (i == 3 && !g.S.CrabTerm.empty()) return g.S.CrabTerm;
+  return kSigns[i];
+}
+
+void ComputePlanets(const std::function<std::string(double)>& clockText) {
+  const TCurrentDate& d = g.CurrentDate;
+  double daylight = Zone.DaylightNow ? Zone.DaylightAmount / 60.0 : 0.0;
+  PlanetNight nights[kPlanetCount];
+  std::string signs[kPlanetCount];
+  for (int p = 0; p < kPlanetCount; ++p) {
+    PlanetPlace pos = PlanetPosition(p, d.Month, d.Day, d.Year);
+    PlanetTimes t = PlanetRiseTransitSet(pos.Ra, pos.Dec, g.S.Latitude, g.S.Longitude, d.Month, d.Day,
+                                         d.Year, Zone.OffsetHours);
+    nights[p] = ClassifyPlanetNight(t, g.R.Sun.SunriseHour, g.R.Sun.SunsetHour, daylight);
+    signs[p] = PlanetSignName(pos.Longitude);
+  }
+  std::vector<std::string> lines = PlanetLinesFor(nights, signs, daylight, clockText);
+  for (auto& l : g.R.PlanetLines) l.clear();
+  for (size_t i = 0; i < lines.size() && i < 25; ++i) g.R.PlanetLines[i] = lines[i];
+  g.R.PlanetLineCount = static_cast<int32_t>(lines.size());
+}
+
+}  // namespace kev
