@@ -233,9 +233,9 @@ int PoemLoreDraw(TTextPort& port, TColour colour, const TTextRect& rect, bool fo
   if (block + y > rect.Bottom && !force) return -1;
   port.SetBrushClear();
   port.SetFontColour(0);
-  for (int i = 0; i < v.NumLines; ++i) port.TextOut(x, y + i * h, v.Lines[i]);
+  for (int i = 0; i < v.NumLines; ++i) port.PutText(x, y + i * h, v.Lines[i]);
   port.SetFontColour(colour);
-  for (int i = 0; i < v.NumLines; ++i) port.TextOut(x - 1, y + i * h - 1, v.Lines[i]);
+  for (int i = 0; i < v.NumLines; ++i) port.PutText(x - 1, y + i * h - 1, v.Lines[i]);
   return y + v.NumLines * h;
 }
 

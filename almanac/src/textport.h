@@ -22,7 +22,7 @@ class TTextPort {
   virtual ~TTextPort() = default;
   virtual int TextWidth(std::string_view text) = 0;
   virtual int TextHeight(std::string_view text) = 0;
-  virtual void TextOut(int x, int y, std::string_view text) = 0;
+  virtual void PutText(int x, int y, std::string_view text) = 0;
   virtual void SetFontColour(TColour colour) = 0;
   virtual void SetBrushClear() = 0;
   virtual std::string FontName() = 0;
