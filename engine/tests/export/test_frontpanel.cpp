@@ -122,7 +122,7 @@ class TaskbarData : public ::testing::Test {
   struct Buffers {
     char age[12], cons[4], sign[4], code[8], lines[10][91];
   };
-  void Fill(Buffers& b, uint8_t flag) {
+  void Fill(Buffers& b, KevFlag flag) {
     std::memset(&b, 'Z', sizeof b);
     GetVeltraneData(flag, b.age, b.cons, b.sign, b.code, b.lines[0], b.lines[1], b.lines[2],
                     b.lines[3], b.lines[4], b.lines[5], b.lines[6], b.lines[7], b.lines[8], b.lines[9]);
