@@ -1,0 +1,107 @@
+// The void-of-course file beside the module, the machine's texts and the committed file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calendar.h"
+#include "state.h"
+#include "textutil.h"
+#include "timezone.h"
+#include "seams.h"
+#include "voc.h"
+
+using namespace kev;
+
+namespace {
+
+class VocBesideModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = VocFilePath();
+    std::remove(path_.c_str());
+    saved_ = Zone;
+    Zone.StandardBias = Zone.EffectiveBias = 0;
+    Zone.DaylightNow = false;
+    g.CurrentDate = TCurrentDate{1, 6, 2024};
+    g.DecimalHours = 0.5;
+  }
+  void TearDown() override {
+    std::remove(path_.c_str());
+    Zone = saved_;
+  }
+  void Write(const char* text) {
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs(text, f);
+    std::fclose(f);
+  }
+  std::string path_;
+  ZoneState saved_;
+};
+
+}  // namespace
+
+TEST_F(VocBesideModule, MissingFileIsNotVoidAndNotOutOfDate) {
+  g.R.Events.VoidNow = 7;
+  EXPECT_EQ(ReadVoidNow(29), 0);
+  EXPECT_EQ(g.R.Events.VoidNow, 0);
+  EXPECT_EQ(g.R.Events.TableOutOfDate, 0);
+  TVOCTable table;
+  int32_t count = -1, first = -1, current = -1;
+  uint8_t v = 9;
+  EXPECT_FALSE(BuildVocTable(table, count, first, current, v));
+}
+
+TEST_F(VocBesideModule, FileInThePastIsOutOfDate) {
+  Write("0\r\nh\r\nv\r\n1/1/2023 1:00 AM\r\n1/1/2023 2:00 AM\r\n\r\n");
+  EXPECT_EQ(ReadVoidNow(10), 1);
+  EXPECT_EQ(g.R.Events.TableOutOfDate, 1);
+  EXPECT_EQ(g.R.Events.VoidNow, 0);
+}
+
+TEST_F(VocBesideModule, VoidNowAndTheTableWithLocaleTexts) {
+  Write("0\r\nRule\r\n2024/01\r\n1/5/2024 11:30 PM\r\n1/6/2024 2:10 AM\r\n\r\n1/8/2024 12:15 PM\r\n1/8/2024 3:00 PM\r\n\r\n");
+  EXPECT_EQ(ReadVoidNow(10), 0);
+  EXPECT_EQ(g.R.Events.VoidNow, 1);
+  EXPECT_EQ(g.R.Events.TableOutOfDate, 0);
+  static TVOCTable table;
+  int32_t count = 0, first = 0, current = 0;
+  uint8_t v = 0;
+  ASSERT_TRUE(BuildVocTable(table, count, first, current, v));
+  EXPECT_EQ(count, 11);
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(ShortString(table.Lines[0].Text), "Rule");
+  EXPECT_EQ(ShortString(table.Lines[2].Text), "+0 min.");
+  EXPECT_EQ(ShortString(table.Lines[4].Text), "2024/01");
+  EXPECT_EQ(ShortString(table.Lines[5].Text), "Void from Friday, January 5, 2024 11:30 PM");
+  EXPECT_EQ(ShortString(table.Lines[6].Text), "to Saturday, January 6, 2024 2:10 AM");
+  EXPECT_EQ(ShortString(table.Lines[8].Text), "Void from Monday, January 8, 2024 12:15 PM");
+}
+
+TEST(VocCommittedFile, ReadsWholeAndFitsTheTable) {
+  const char* source = std::getenv("KEV_SOURCE");
+  ASSERT_TRUE(source);
+  auto file = ReadVocFile(std::string(source) + "/assets/voc/Void of Course.orvia");
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->Bias, 0);
+  EXPECT_EQ(file->Header2, "2029/12");
+  int warnings = 0, boxes = 0;
+  VocEnv env;
+  env.Now = JulianDay(3, 1.5, 2027);
+  env.BiasAt = [](double) { return 0; };
+  env.FormatMoment = [](const VocLocalMinute&) { return std::string("x"); };
+  env.Warn = [&](const std::string&, const std::string&) { ++warnings; };
+  env.TooLarge = [&] { ++boxes; };
+  static VocTableState st;
+  BuildVocTableFrom(*file, env, st);
+  EXPECT_EQ(warnings, 0);
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(st.LineCount, 5 + 3 * static_cast<int32_t>(file->Periods.size()));
+  EXPECT_GT(file->Periods.size(), 600u);
+  EXPECT_EQ(VoidNowFrom(*file, env, 10).OutOfDate, 0);
+  env.Now = JulianDay(1, 2.0, 2030);
+  EXPECT_EQ(VoidNowFrom(*file, env, 10).OutOfDate, 1);
+}
