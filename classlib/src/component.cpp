@@ -200,7 +200,9 @@ void TFormLoader::Finish() {
 void TFormLoader::Register(TComponent* c) {
   TFormLoader* l = g_loader;
   if (!l || l->finishing_) return;
-  if (std::find(l->loaded_.begin(), l->loaded_.end(), c) != l->loaded_.end()) return;
+  for (TFormLoader* o = l; o; o = o->outer_) {
+    if (std::find(o->loaded_.begin(), o->loaded_.end(), c) != o->loaded_.end()) return;
+  }
   c->state_ |= csLoading;
   l->loaded_.push_back(c);
 }
