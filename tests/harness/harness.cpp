@@ -1,6 +1,7 @@
 // Window-test harness: finds windows, sends keys and clicks, reads and dismisses message boxes,
 // reads the clipboard and saves a window as a PNG. One command per run; results on stdout.
 #include <windows.h>
+#include <shellapi.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -98,6 +99,28 @@ void SendKeys(HWND w, const std::string& keys) {
       }
     }
     SendMessageA(w, WM_CHAR, static_cast<unsigned char>(keys[i]), 1);
+  }
+}
+
+// Keys posted to the window's queue (menus in their tracking loop read only the queue).
+void PostKeys(HWND w, const std::string& keys) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == '{') {
+      size_t end = keys.find('}', i);
+      if (end != std::string::npos) {
+        std::string name = keys.substr(i + 1, end - i - 1);
+        for (const auto& k : kKeys) {
+          if (name == k.name) {
+            UINT scan = MapVirtualKeyA(k.vk, 0);
+            PostMessageA(w, WM_KEYDOWN, k.vk, 1 | (scan << 16));
+            PostMessageA(w, WM_KEYUP, k.vk, 1 | (scan << 16) | 0xC0000000u);
+          }
+        }
+        i = end;
+        continue;
+      }
+    }
+    PostMessageA(w, WM_CHAR, static_cast<unsigned char>(keys[i]), 1);
   }
 }
 
@@ -210,7 +233,8 @@ int Usage() {
                "usage: harness wait CLASS CAPTION MS | find CLASS CAPTION | text WIN | keys WIN KEYS |\n"
                "       click WIN X Y | post WIN MSG WPARAM LPARAM | send WIN MSG WPARAM LPARAM |\n"
                "       close WIN | gone WIN MS | msgbox MS [PID] | msgbox-press MS BUTTON-ID [PID] |\n"
-               "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM\n");
+               "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM |\n"
+               "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN\n");
   return 2;
 }
 
@@ -319,6 +343,38 @@ int main(int argc, char** argv) {
     HWND w = Resolve(arg(2));
     if (!IsWindow(w)) return Fail("no such window");
     return Snap(w, argv[3]) ? 0 : Fail("snapshot failed");
+  }
+  if (cmd == "postkeys" && argc >= 4) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    PostKeys(w, arg(3));
+    return 0;
+  }
+  if (cmd == "tray-has" && argc >= 4) {
+    // A modify that changes nothing succeeds only for an icon the shell has.
+    NOTIFYICONDATAA d{};
+    d.cbSize = NOTIFYICONDATAA_V2_SIZE;
+    d.hWnd = Resolve(arg(2));
+    d.uID = std::strtoul(argv[3], nullptr, 0);
+    bool has = Shell_NotifyIconA(NIM_MODIFY, &d) != FALSE;
+    std::printf("%d\n", has ? 1 : 0);
+    return has ? 0 : 1;
+  }
+  if (cmd == "tray-delete" && argc >= 4) {
+    // Takes an icon out of the notification area, as a restarting shell would lose it.
+    NOTIFYICONDATAA d{};
+    d.cbSize = NOTIFYICONDATAA_V2_SIZE;
+    d.hWnd = Resolve(arg(2));
+    d.uID = std::strtoul(argv[3], nullptr, 0);
+    return Shell_NotifyIconA(NIM_DELETE, &d) ? 0 : Fail("no such icon");
+  }
+  if (cmd == "pid" && argc >= 3) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    std::printf("%lu\n", static_cast<unsigned long>(pid));
+    return 0;
   }
   return Usage();
 }

@@ -1,0 +1,97 @@
+#include "system.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+#include "texts.h"
+
+namespace veltrane {
+
+std::string ReadRegString(const char* section, const char* value, const char* def, size_t bufferSize,
+                          const char* subKey) {
+  std::string path = std::string("Software\\Quorvex\\") + subKey + "\\" + section;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return def;
+  std::vector<char> buf(bufferSize + 1, '\0');
+  DWORD type = 0, size = static_cast<DWORD>(bufferSize);
+  LONG r = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
+  RegCloseKey(key);
+  if (r != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ) || size > bufferSize) return def;
+  buf[size < bufferSize ? size : bufferSize] = '\0';
+  std::string text(buf.data());
+  if (text.size() >= bufferSize) return def;  // no room for the terminator
+  return text;
+}
+
+int ReadRegInt(const char* section, const char* value, int def, const char* subKey) {
+  const char kMissing[] = "\x01";
+  std::string text = ReadRegString(section, value, kMissing, 64, subKey);
+  if (text == kMissing) return def;
+  return ParseSettingInt(text.c_str());
+}
+
+SettingSource TaskbarSettingSource() {
+  return [](const char* value, size_t bufferSize, std::string& out) {
+    const char kMissing[] = "\x01";
+    out = ReadRegString("Settings", value, kMissing, bufferSize, "Veltrane\\Taskbar");
+    return out != kMissing;
+  };
+}
+
+bool FileExists(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
+
+int GetWindowsVersionClass() {
+  OSVERSIONINFOA v{};
+  v.dwOSVersionInfoSize = sizeof v;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExA(&v)) return 2;
+#pragma GCC diagnostic pop
+  return WindowsVersionClass(v.dwPlatformId, v.dwMajorVersion, v.dwMinorVersion);
+}
+
+std::string CurrentYearText() {
+  char buf[16] = {};
+  if (!GetDateFormatA(LOCALE_USER_DEFAULT, 0, nullptr, "yyyy", buf, sizeof buf)) return std::string();
+  return buf;
+}
+
+std::string LogStamp() {
+  char date[80] = {}, time[80] = {};
+  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, date, sizeof date);
+  GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, nullptr, nullptr, time, sizeof time);
+  return std::string(date) + " " + time;
+}
+
+bool StartProgram(const std::string& path, const std::string& arguments) {
+  std::string commandLine = QuoteArgument(path);
+  if (!arguments.empty()) commandLine += " " + arguments;
+  std::vector<char> cmd(commandLine.begin(), commandLine.end());
+  cmd.push_back('\0');
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(path.c_str(), cmd.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+                      nullptr, &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+IconHandle ExtractSmallIcon(const std::string& path, int index) {
+  HICON small = nullptr;
+  if (index < 0) return IconHandle();  // negative indexes name resource ids
+  if (ExtractIconExA(path.c_str(), index, nullptr, &small, 1) == 0) return IconHandle();
+  return IconHandle(small);
+}
+
+}  // namespace veltrane
