@@ -61,6 +61,33 @@ Weekday WeekdayOf(int32_t month, int32_t day, int32_t year) {
   return Weekday{idx, kWeekdays[idx]};
 }
 
+int WeekdayNumberOfPlatform(int platformWeekday) {
+  int n = platformWeekday + 2;
+  if (n > 7) n -= 7;
+  return n;
+}
+
+int32_t DaysInMonth(int32_t month, int32_t year) {
+  static const int32_t kLen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return kLen[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+int32_t LastWeekdayOfMonth(int number, int32_t month, int32_t year) {
+  int32_t last = DaysInMonth(month, year);
+  int have = WeekdayOf(month, last, year).Number();
+  int back = ((have - number) % 7 + 7) % 7;
+  return last - back;
+}
+
+int32_t MFeastFirst32(int occurrence, int number, int32_t month, int32_t year) {
+  if (occurrence <= 0) return 0;
+  if (occurrence >= 5) return LastWeekdayOfMonth(number, month, year);
+  int have = WeekdayOf(month, 1, year).Number();
+  int forward = ((number - have) % 7 + 7) % 7;
+  return 1 + forward + 7 * (occurrence - 1);
+}
+
 const char* OrdinalSuffix(int32_t n) {
   int32_t a = n < 0 ? -n : n;
   int32_t h = a % 100;

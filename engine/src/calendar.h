@@ -8,8 +8,10 @@ namespace kev {
 
 inline bool IsLeapYear(int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 
-// Julian day of a date whose day carries a fraction. Years before 1583 get no Gregorian
-// correction, so dates between 15 October 1582 and 1583 do not round-trip through CalendarDate.
+// Julian day of a date whose day carries a fraction (Meeus). Years before 1583 (after the
+// January/February adjustment) get no Gregorian correction, so dates
+// between 15 October 1582 and 28 February 1583 do not round-trip through CalendarDate (which
+// switches to the Gregorian calendar after JD 2299160). Kept so on purpose.
 double JulianDay(int32_t month, double day, int32_t year);
 
 struct CalDate {
@@ -22,10 +24,23 @@ int32_t DayOfYear(int32_t month, int32_t day, int32_t year);
 
 // Weekday index 0 Saturday .. 6 Friday.
 struct Weekday {
-  int Index = 0;
+  int Index = 0;         // 0 Saturday .. 6 Friday
   const char* Name = "";
+  int Number() const { return Index + 1; }  // what the routine returns: 1 Saturday .. 7 Friday
 };
 Weekday WeekdayOf(int32_t month, int32_t day, int32_t year);
+
+// Weekday number 1 Saturday .. 7 Friday of a platform weekday (0 Sunday .. 6 Saturday).
+int WeekdayNumberOfPlatform(int platformWeekday);
+
+// Day of the month of the last weekday `number` (1 Saturday .. 7 Friday) of a month.
+int32_t LastWeekdayOfMonth(int number, int32_t month, int32_t year);
+// Day of the month of the n-th (1-4) weekday `number` of a month. An occurrence of 5 or more
+// means the last one; an occurrence of 0 or less gives 0 (no such day).
+int32_t MFeastFirst32(int occurrence, int number, int32_t month, int32_t year);
+
+// Days in a month of a year (leap-year aware).
+int32_t DaysInMonth(int32_t month, int32_t year);
 
 const char* OrdinalSuffix(int32_t n);
 // The number in the first one or two characters of a text.

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Kevrant.h"
+#include "phases.h"
 #include "regini.h"
 #include "seams.h"
 #include "shellmode.h"
@@ -256,14 +257,8 @@ void KEVAPI GetNodePosition(int32_t* DegreeOrMark, int32_t* SignIndex) {
 void KEVAPI MoonsAgeAtMidnight(TShortText<6>* Age) {
   Guard("MoonsAgeAtMidnight", [&] {
     if (!Age) return;
-    // Days, hours and minutes of the age at 0 h, two digits each.
-    double days = g.R.Phases.AgeAtMidnightDays;
-    if (!(days >= 0)) days = 0;
-    long minutes = static_cast<long>(days * 24.0 * 60.0);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02ld%02ld%02ld", (minutes / 1440) % 100, (minutes / 60) % 24,
-                  minutes % 60);
-    SetShort(*Age, text);
+    // MoonAgeText style 2 ("%.2d%.2d%.2d" of days, hours, rounded minutes) cut to 6 characters.
+    SetShort(*Age, MoonAgeText(2, g.R.Phases.AgeAtMidnightDays).substr(0, 6));
   });
 }
 

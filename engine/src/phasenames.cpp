@@ -1,9 +1,12 @@
+#include "phases.h"
 #include "seams.h"
+#include "state.h"
 
 namespace kev {
 
-// Seam: phase and full-moon names land with the phases module.
-void NamePhaseEvents(TPhaseEventList&, int32_t) {}
-std::string FullMoonNameOfMonth(int32_t) { return std::string(); }
+void NameEvents(TPhaseEventList& list, int32_t count);  // phases.cpp
+
+void NamePhaseEvents(TPhaseEventList& list, int32_t count) { NameEvents(list, count); }
+std::string FullMoonNameOfMonth(int32_t month) { return FullMoonName(month, g.S.FullMoonTradition); }
 
 }  // namespace kev

@@ -1,0 +1,117 @@
+#include "timetext.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+#include "state.h"
+
+namespace kev {
+
+HourMinute SplitHours(double hours, bool rounded) {
+  if (!std::isfinite(hours)) return HourMinute{};
+  if (hours < 0) hours += 24.0;
+  if (hours >= 24.0) hours = std::fmod(hours, 24.0);
+  if (hours < 0) hours = std::fmod(hours, 24.0) + 24.0;
+  HourMinute r;
+  r.Hour = static_cast<int>(std::trunc(hours));
+  double m = (hours - r.Hour) * 60.0;
+  r.Minute = static_cast<int>(rounded ? std::floor(m + 0.5) : std::trunc(m));
+  if (r.Minute >= 60) {
+    r.Minute = 0;
+    r.Hour += 1;
+  }
+  if (r.Hour >= 24) r.Hour = 0;
+  return r;
+}
+
+std::string ClockSeparator() {
+  char buf[16] = {};
+  GetProfileStringA("intl", "sTime", "", buf, sizeof buf);
+  std::string sep(buf);
+  if (sep.empty()) {
+    char loc[16] = {};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, loc, sizeof loc) > 0) sep = loc;
+  }
+  if (sep.empty()) sep = ":";
+  return sep.substr(0, 2);
+}
+
+bool Locale24Hour() {
+  char buf[8] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_ITIME, buf, sizeof buf) <= 0) return false;
+  return std::string(buf) == "1";
+}
+
+std::string SystemTimeText(int hour, int minute) {
+  SYSTEMTIME st{};
+  st.wYear = 2000;
+  st.wMonth = 1;
+  st.wDay = 1;
+  st.wHour = static_cast<WORD>(hour);
+  st.wMinute = static_cast<WORD>(minute);
+  char buf[64] = {};
+  if (GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, buf, sizeof buf) <= 0)
+    return std::string();
+  return buf;
+}
+
+namespace {
+const char* Suffix(int style, bool morning) {
+  switch (style) {
+    case 1: return morning ? " mo." : " ev.";
+    case 2: return morning ? " morn." : " eve.";
+    case 3: return morning ? " morning." : " evening.";
+    default: return morning ? "a" : "p";
+  }
+}
+
+double Wrap24(double hours) {
+  if (hours < 0) hours += 24.0;
+  if (hours >= 24.0 || hours < 0) {
+    hours = std::fmod(hours, 24.0);
+    if (hours < 0) hours += 24.0;
+  }
+  return hours;
+}
+}  // namespace
+
+std::string ClockTextWith(int style, double hours, const std::string& separator) {
+  HourMinute hm = SplitHours(Wrap24(hours), false);
+  int h = hm.Hour;
+  const char* suffix = Suffix(style, h < 12);
+  if (h > 12) h -= 12;
+  if (h == 0) h = 12;
+  std::string text = std::to_string(h) + separator + (hm.Minute < 10 ? "0" : "") +
+                     std::to_string(hm.Minute) + suffix;
+  return text.substr(0, 14);
+}
+
+std::string ClockText(int style, double hours) {
+  if (g.S.UseSystemTimeFormat) {
+    HourMinute hm = SplitHours(Wrap24(hours), false);
+    return SystemTimeText(hm.Hour, hm.Minute);
+  }
+  return ClockTextWith(style, hours, ClockSeparator());
+}
+
+std::string PhaseTimeTextWith(double hours, bool clock24) {
+  HourMinute hm = SplitHours(hours, false);
+  int h = hm.Hour;
+  bool morning = h < 12;
+  if (!clock24) {
+    if (h > 12) h -= 12;
+    if (h == 0) h = 12;
+  }
+  return std::to_string(h) + "h. " + std::to_string(hm.Minute) + "m.~ " +
+         (morning ? "morning." : "evening.");
+}
+
+std::string PhaseTimeText(double hours) { return PhaseTimeTextWith(hours, Locale24Hour()); }
+
+std::string DurationText(double hours) {
+  HourMinute hm = SplitHours(hours, false);
+  return std::to_string(hm.Hour) + "h. " + std::to_string(hm.Minute) + "m.";
+}
+
+}  // namespace kev
