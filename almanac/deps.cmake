@@ -9,11 +9,13 @@ set(ORVIA_CORE_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/src/versiontext.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/versiontext_win.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/localenames.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/regsettings.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/canvasdraw.cpp
 )
 add_library(orvia_core STATIC ${ORVIA_CORE_SOURCES})
 target_include_directories(orvia_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/engine/include)
-target_link_libraries(orvia_core PUBLIC kevshared version)
-target_link_libraries(Orvia PRIVATE version)
+target_link_libraries(orvia_core PUBLIC kevshared classlib version)
+target_link_libraries(Orvia PRIVATE classlib version)
 
 # Verse file generator (also built natively by tools/poemlore/make.sh).
 add_library(poemlore_writer STATIC ${CMAKE_SOURCE_DIR}/tools/poemlore/poemlore_writer.cpp)
