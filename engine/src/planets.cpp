@@ -4,7 +4,9 @@
 
 #include "calendar.h"
 #include "manzil.h"
+#include "moonsign.h"
 #include "state.h"
+#include "timetext.h"
 #include "timezone.h"
 
 namespace kev {
@@ -31,8 +33,6 @@ const Elements kElements[6] = {
 const char* const kTemplates[kPlanetCount] = {"Venus, in . ", "Mars, in . ", "Jupiter, in . ",
                                               "Saturn, in . ", "Mercury, in . "};
 const char* const kHeaders[4] = {"Morning Stars.", "Evening Stars.", "Seen All Night.", "Not Seen."};
-const char* const kSigns[12] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra",
-                                "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 double Mod360(double x) {
   x = std::fmod(x, 360.0);
@@ -190,15 +190,12 @@ std::vector<std::string> PlanetLinesFor(const PlanetNight nights[kPlanetCount],
 }
 
 std::string PlanetSignName(double longitude) {
-  int i = static_cast<int>(std::floor(Mod360(longitude) / 30.0));
-  if (i < 0 || i > 11) i = 0;
-  if (i == 3 && !g.S.CrabTerm.empty()) return g.S.CrabTerm;
-  return kSigns[i];
+  return ConstellationSign(longitude, BandKind::Sign).Name;
 }
 
 void ComputePlanets(const std::function<std::string(double)>& clockText) {
   const TCurrentDate& d = g.CurrentDate;
-  double daylight = Zone.DaylightNow ? Zone.DaylightAmount / 60.0 : 0.0;
+  double daylight = DaylightHoursNow();
   PlanetNight nights[kPlanetCount];
   std::string signs[kPlanetCount];
   for (int p = 0; p < kPlanetCount; ++p) {
@@ -212,6 +209,11 @@ void ComputePlanets(const std::function<std::string(double)>& clockText) {
   for (auto& l : g.R.PlanetLines) l.clear();
   for (size_t i = 0; i < lines.size() && i < 25; ++i) g.R.PlanetLines[i] = lines[i];
   g.R.PlanetLineCount = static_cast<int32_t>(lines.size());
+}
+
+void ComputePlanets() {
+  // Style 2, never in the system's format.
+  ComputePlanets([](double hours) { return ClockTextWith(2, hours, ClockSeparator()); });
 }
 
 }  // namespace kev

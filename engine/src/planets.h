@@ -53,11 +53,13 @@ std::vector<std::string> PlanetLinesFor(const PlanetNight nights[kPlanetCount],
                                         double daylightHours,
                                         const std::function<std::string(double)>& clockText);
 
-// The name of the sign of a longitude, with the CrabTerm setting for Cancer.
+// The name of the sign of a longitude (the CrabTerm setting names Cancer).
 std::string PlanetSignName(double longitude);
 
 // Entry point of the daily driver (after the Sun's day): the planet lines of the current date into
 // g.R.PlanetLines and g.R.PlanetLineCount. Needs the sunrise and sunset of g.R.Sun.
 void ComputePlanets(const std::function<std::string(double)>& clockText);
+// The same with the clock texts of the pages (style 2).
+void ComputePlanets();
 
 }  // namespace kev

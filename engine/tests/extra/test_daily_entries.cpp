@@ -29,6 +29,16 @@ TEST(DailyEntries, MansionCyclesAndPlanetsOfTheCurrentDate) {
   g.R.Sun.SunsetHour = 18.1;
   for (auto& l : g.R.PlanetLines) l = "old";
   ComputePlanets([](double h) { return std::to_string(static_cast<int>(h)); });
+  std::string first[9];
+  for (int i = 0; i < 9; ++i) first[i] = g.R.PlanetLines[i];
+  // The page clock: style 2 texts, the same lines otherwise.
+  ComputePlanets();
+  for (int i = 0; i < g.R.PlanetLineCount; ++i) {
+    const std::string& l = g.R.PlanetLines[i];
+    EXPECT_EQ(l.substr(0, l.find(':')), first[i].substr(0, first[i].find(':')));
+    if (l.find(": ") != std::string::npos)
+      EXPECT_TRUE(l.ends_with(" morn.") || l.ends_with(" eve.")) << l;
+  }
   Zone = saved;
   ASSERT_GE(g.R.PlanetLineCount, 6);
   ASSERT_LE(g.R.PlanetLineCount, 9);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "planets.h"
+#include "state.h"
 
 using namespace kev;
 
@@ -92,4 +93,12 @@ TEST(PlanetRiseSet, CircumpolarAndInvisible) {
   double up = t.Set - t.Rise;
   if (up < 0) up += 24;
   EXPECT_NEAR(up, 12 * 0.99727, 0.01);
+}
+
+TEST(PlanetLines, SignNamesFollowTheCrabTerm) {
+  g.S.CrabTerm = "Moonchild";
+  EXPECT_EQ(PlanetSignName(100.0), "Moonchild");
+  EXPECT_EQ(PlanetSignName(359.9), "Pisces");
+  EXPECT_EQ(PlanetSignName(0.0), "Aries");
+  g.S.CrabTerm.clear();
 }
