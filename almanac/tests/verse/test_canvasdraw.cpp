@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "backgroundlist.h"
 #include "canvasdraw.h"
+#include "drawhelpers.h"
 #include "classlib/reginifile.h"
 #include "regtest.h"
 #include "verse_fixture.h"
@@ -194,6 +196,29 @@ TEST_F(Drawing, ImageListItemIgnoresIndexesOutOfRange) {
   DrawPngListItem(list, 0, bmp.Canvas(), 2, 2);
   EXPECT_EQ(bmp.Canvas().Pixel(4, 4), cl::clRed);
   EXPECT_EQ(bmp.Canvas().Pixel(1, 1), cl::clWhite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstalledBackgrounds, DefaultStretchedAndTiledPicturesLoad) {
+  std::string folder = versetest::HostPath("KEV_DIST", "Themes/Backgrounds");
+  std::vector<std::string> names = orvia::ListBackgroundFiles(folder);
+  ASSERT_FALSE(names.empty()) << folder;
+  int stretched = 0, tiled = 0;
+  bool standard = false;
+  for (const std::string& n : names) {
+    std::unique_ptr<cl::TGraphic> g = cl::LoadPictureFile(folder + "\\" + n);
+    ASSERT_TRUE(g) << n;
+    EXPECT_GT(g->Width(), 0) << n;
+    EXPECT_GT(g->Height(), 0) << n;
+    (orvia::TileFromFileName(n) ? tiled : stretched)++;
+    standard = standard || n == "sHorizon0.bmp";
+  }
+  EXPECT_TRUE(standard);
+  EXPECT_GE(stretched, 2);
+  EXPECT_GE(tiled, 1);
 }
 
 }  // namespace
