@@ -105,3 +105,19 @@ TEST(VocCommittedFile, ReadsWholeAndFitsTheTable) {
   env.Now = JulianDay(1, 2.0, 2030);
   EXPECT_EQ(VoidNowFrom(*file, env, 10).OutOfDate, 1);
 }
+
+TEST_F(VocBesideModule, EachMomentWithTheDaylightSavingOfItsOwnDate) {
+  // The test machine's zone is New York: now in January (bias 300), a period in July (bias 240).
+  ZoneOffsetFor(1, 6, 2024, 0.5);
+  ASSERT_EQ(Zone.EffectiveBias, 300);
+  Write("0\r\nRule\r\n2024/07\r\n7/1/2024 4:00 AM\r\n7/1/2024 6:30 AM\r\n\r\n1/10/2024 5:00 AM\r\n1/10/2024 7:00 AM\r\n\r\n");
+  static TVOCTable table;
+  int32_t count = 0, first = 0, current = 0;
+  uint8_t v = 0;
+  ASSERT_TRUE(BuildVocTable(table, count, first, current, v));
+  EXPECT_EQ(ShortString(table.Lines[2].Text), "+300 min.");
+  EXPECT_EQ(ShortString(table.Lines[3].Text), "-300 min.");
+  EXPECT_EQ(ShortString(table.Lines[5].Text), "Void from Monday, July 1, 2024 12:00 AM");
+  EXPECT_EQ(ShortString(table.Lines[6].Text), "to Monday, July 1, 2024 2:30 AM");
+  EXPECT_EQ(ShortString(table.Lines[8].Text), "Void from Wednesday, January 10, 2024 12:00 AM");
+}
