@@ -234,7 +234,8 @@ int Usage() {
                "       click WIN X Y | post WIN MSG WPARAM LPARAM | send WIN MSG WPARAM LPARAM |\n"
                "       close WIN | gone WIN MS | msgbox MS [PID] | msgbox-press MS BUTTON-ID [PID] |\n"
                "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM |\n"
-               "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN\n");
+               "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN |\n"
+               "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS\n");
   return 2;
 }
 
@@ -367,6 +368,26 @@ int main(int argc, char** argv) {
     d.hWnd = Resolve(arg(2));
     d.uID = std::strtoul(argv[3], nullptr, 0);
     return Shell_NotifyIconA(NIM_DELETE, &d) ? 0 : Fail("no such icon");
+  }
+  if ((cmd == "wait-visible" || cmd == "gone-visible") && argc >= 5) {
+    // Waits until a visible window of the class and caption appears (or until none is left).
+    bool appear = cmd == "wait-visible";
+    DWORD start = GetTickCount(), timeout = std::strtoul(argv[4], nullptr, 10);
+    for (;;) {
+      HWND found = nullptr, w = nullptr;
+      while ((w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr)
+        if (IsWindowVisible(w) && Matches(w, arg(2), arg(3))) {
+          found = w;
+          break;
+        }
+      if (appear && found) {
+        std::printf("%08lx\n", reinterpret_cast<unsigned long>(found));
+        return 0;
+      }
+      if (!appear && !found) return 0;
+      if (GetTickCount() - start > timeout) return Fail(appear ? "no visible window" : "window still visible");
+      Sleep(50);
+    }
   }
   if (cmd == "pid" && argc >= 3) {
     HWND w = Resolve(arg(2));

@@ -139,8 +139,32 @@ wait_lines "$CALLS" "" 3
 # A single left click opens the almanac too (AlwaysOneClick).
 H post "$W" 2236 100 0x202 >/dev/null
 wait_lines "$CALLS" "" 4
+
+# Balloons on click: shown by a click, closed after a click on the balloon itself, moved by a
+# click on the other icon, and a second click on the same icon opens the almanac.
+reg 'HKCU\Software\Quorvex\Veltrane\Taskbar\Settings' BalloonTooltip 1
+H post "$W" VeltraneTaskbarRedraw 0 0 >/dev/null
+wait_lines "$LOG" "Starting New Veltrane Run" 5
+H gone-visible tooltips_class32 '*' 5000 >/dev/null || fail "a balloon before any click"
+H post "$W" 2236 200 0x202 >/dev/null
+H wait-visible tooltips_class32 '*' 5000 >/dev/null || fail "no balloon on icon 200"
+H snap "$(H wait-visible tooltips_class32 '*' 100)" "$ART/balloon.png" >/dev/null || true
+H post "$W" 2236 200 1029 >/dev/null  # the balloon was clicked
+H gone-visible tooltips_class32 '*' 5000 >/dev/null || fail "balloon stayed after its click"
+H post "$W" 2236 200 0x202 >/dev/null
+H wait-visible tooltips_class32 '*' 5000 >/dev/null || fail "no balloon on icon 200 again"
+H post "$W" 2236 100 0x202 >/dev/null
+H wait-visible tooltips_class32 '*' 5000 >/dev/null || fail "balloon did not move to icon 100"
+H post "$W" 2236 100 0x202 >/dev/null
+wait_lines "$CALLS" "" 5
+H gone-visible tooltips_class32 '*' 5000 >/dev/null || fail "balloon stayed after opening the almanac"
+reg 'HKCU\Software\Quorvex\Veltrane\Taskbar\Settings' BalloonTooltip 0
+H post "$W" VeltraneTaskbarRedraw 0 0 >/dev/null
+wait_lines "$LOG" "Starting New Veltrane Run" 6
+echo "balloons shown, moved and closed"
+
 tr -d '\r' <"$CALLS" >"$ART/orvia-calls.txt"
-expected=$(printf '"%s"\n"%s" /ABOUT\n"%s" /CAL\n"%s"\n' "$EXE" "$EXE" "$EXE" "$EXE")
+expected=$(printf '"%s"\n"%s" /ABOUT\n"%s" /CAL\n"%s"\n"%s"\n' "$EXE" "$EXE" "$EXE" "$EXE" "$EXE")
 [ "$(cat "$ART/orvia-calls.txt")" = "$expected" ] || {
   echo "expected:"; echo "$expected"; echo "got:"; cat "$ART/orvia-calls.txt"; fail "ORVIA.EXE command lines"; }
 echo "menu and click started ORVIA.EXE by its full path"
@@ -157,4 +181,29 @@ H gone "$W" 10000 >/dev/null || fail "window still there after Close"
 wait "$VELTRANE_PID" || true
 has_icon 100 && fail "icon 100 left behind"
 cp "$LOG" "$ART/Veltrane Log.txt"
+
+# A missing library, or one without the functions, is reported and ends the program.
+fatal_start() {
+  local folder="$1" text="$2"
+  mkdir -p "$folder/Themes/Taskbar"
+  cp "$KEV_DIST/Veltrane.exe" "$folder/"
+  cp "$KEV_DIST/Themes/Taskbar/"*.veltranetheme "$folder/Themes/Taskbar/"
+  wine "$folder/Veltrane.exe" >/dev/null 2>&1 &
+  local pid=$!
+  local box
+  box=$(H msgbox-press 20000 1) || fail "no error box for $folder"
+  echo "$box" >"$ART/$(basename "$folder").txt"
+  echo "$box" | grep -qxF "caption: Veltrane Error" || fail "error box caption: $box"
+  echo "$box" | grep -qxF "text: $text$(winepath -w "$folder/Kevrant.dll")" || fail "error box text: $box"
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "program still running after the error box"
+  H find BrindorVeltrane BrindorVeltrane >/dev/null && fail "hidden window left after the error box"
+  return 0
+}
+fatal_start "$WORK/No Library" "Fatal Error trying to load library "
+# A library without those functions: the resource-only theme file in its place.
+mkdir -p "$WORK/Bad Library"
+cp "$KEV_DIST/Themes/Taskbar/Tarnvale XP.veltranetheme" "$WORK/Bad Library/Kevrant.dll"
+fatal_start "$WORK/Bad Library" "Fatal Error locating an entry point in "
+echo "library failures reported"
 echo "PASS"
