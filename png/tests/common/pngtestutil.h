@@ -71,7 +71,7 @@ inline void PutBe32(std::vector<uint8_t>& v, uint32_t x) {
 
 inline uint32_t Crc(const char* name, const std::vector<uint8_t>& data) {
   uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(name), 4);
-  return crc32(crc, data.data(), uInt(data.size()));
+  return data.empty() ? crc : crc32(crc, data.data(), uInt(data.size()));
 }
 
 // Builds PNG streams chunk by chunk.
