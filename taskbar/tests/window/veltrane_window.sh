@@ -169,6 +169,19 @@ expected=$(printf '"%s"\n"%s" /ABOUT\n"%s" /CAL\n"%s"\n"%s"\n' "$EXE" "$EXE" "$E
   echo "expected:"; echo "$expected"; echo "got:"; cat "$ART/orvia-calls.txt"; fail "ORVIA.EXE command lines"; }
 echo "menu and click started ORVIA.EXE by its full path"
 
+# The sticky-note command: nothing without the program; with it, started by its full path.
+H post "$W" 0x111 108 0 >/dev/null  # WM_COMMAND
+H post "$W" VeltraneTaskbarRecalc 0 0 >/dev/null
+wait_lines "$LOG" "Immediate Lunar data recalc requested" 3
+H msgbox 300 >/dev/null 2>&1 && fail "a box for the missing sticky-note program"
+[ "$(grep -c '' "$CALLS")" -eq 5 ] || fail "something started without sticky.exe"
+cp "$KEV_BUILD/testbin/orvia_standin.exe" "$APP/sticky.exe"
+H post "$W" 0x111 108 0 >/dev/null
+wait_lines "$CALLS" "" 6
+expected="\"$(winepath -w "$APP/sticky.exe")\" 127.0.0.1 \"\\n\\n\""
+[ "$(tail -n 1 "$CALLS" | tr -d '\r')" = "$expected" ] || fail "sticky.exe command line: $(tail -n 1 "$CALLS")"
+echo "sticky-note command started sticky.exe by its full path"
+
 # A second start leaves at once and touches nothing.
 timeout 30 wine "$APP/Veltrane.exe" >"$WORK/second.out" 2>&1 || fail "second start did not end cleanly"
 has_icon 100 && has_icon 200 || fail "second start changed the icons"
