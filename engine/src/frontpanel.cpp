@@ -4,6 +4,7 @@
 
 #include "seams.h"
 #include "state.h"
+#include "timetext.h"
 #include "warnlog.h"
 
 namespace kev {
@@ -18,8 +19,7 @@ std::string Cut(std::string s, size_t n) {
   return s;
 }
 
-// Seam: clock text of style 0 ("a"/"p") from the time-text module.
-std::string ClockTextStyle0(double) { return std::string(); }
+std::string ClockTextStyle0(double hours) { return ClockText(0, hours); }
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "phases.h"
 #include "seams.h"
 #include "state.h"
+#include "timetext.h"
 #include "yearexport_win.h"
 
 namespace kev {
@@ -142,29 +144,20 @@ std::vector<HandheldRecord> BuildHandheldRecords(const std::vector<std::vector<E
   return records;
 }
 
-namespace {
-
-// Seams: the phase series, phase names, the Moon word and the minute split of the phases and
-// time-text modules.
-int32_t SeamMonthList(int32_t, int32_t, TPhaseEventList&) { return 0; }
-std::string SeamPhaseName(int) { return std::string(); }
-std::string SeamMoonWord(const std::string&) { return std::string(); }
-void SeamSplit(double hours, int& hour, int& minute) {
-  if (hours < 0) hours += 24;
-  while (hours >= 24) hours -= 24;
-  hour = static_cast<int>(hours);
-  minute = static_cast<int>((hours - hour) * 60.0);
-}
-
-}  // namespace
-
 ExportSource LibraryExportSource() {
   ExportSource s;
-  s.MonthList = SeamMonthList;
-  s.PhaseName = SeamPhaseName;
-  s.MoonWord = SeamMoonWord;
-  s.Language = g.S.Language;
-  s.Split = SeamSplit;
+  s.MonthList = [](int32_t month, int32_t year, TPhaseEventList& list) {
+    return MonthPhaseList(month, year, list);
+  };
+  s.PhaseName = [](int index) { return PhaseName(index); };
+  int language = g.S.Language;
+  s.MoonWord = [language](const std::string& text) { return MoonWord(language, text); };
+  s.Language = language;
+  s.Split = [](double hours, int& hour, int& minute) {
+    HourMinute hm = SplitHours(hours, false);
+    hour = hm.Hour;
+    minute = hm.Minute;
+  };
   s.DateText = LocaleDateText;
   s.TimeText = LocaleTimeText;
   return s;

@@ -175,4 +175,19 @@ TEST_F(TaskbarData, FrontPanelFileOnlyWhenOn) {
   EXPECT_EQ(kevtest::ReadFileBytes(path_), "Panel 0\r\n#Panel 1\r\n#Panel 2\r\n#Panel 4\r\n");
 }
 
+TEST_F(TaskbarData, MoonlightLineInTheFile) {
+  g.S.UseFPD = true;
+  g.S.UseSystemTimeFormat = false;
+  g.S.FpdLineOrder = "5";
+  g.R.Moonlight = MoonlightResults{22.0, 10.0, 1, 1};
+  Buffers b;
+  Fill(b, 0);
+  EXPECT_EQ(kevtest::ReadFileBytes(path_), "S: 10:00a  R: 10:00p\r\n#\r\n#\r\n#\r\n");
+  g.R.Moonlight = MoonlightResults{7.25, 19.5, 1, 0};
+  g.S.FpdCentered = true;
+  g.S.FpdLineOrder = "15";
+  Fill(b, 0);
+  EXPECT_EQ(kevtest::ReadFileBytes(path_), "      Panel 1       \r\n#     R: 7:15a       \r\n#\r\n#\r\n");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Kevrant.h"
 #include "activesync.h"
 #include "devicestubs.h"
+#include "phases.h"
 #include "state.h"
 #include "yearexport.h"
 
@@ -293,6 +295,35 @@ TEST_F(DeviceExport, LocalFlagKeepsRecordsOffTheDevice) {
   ExportPhasesForYear(p.c_str(), 2, 2026, 1);
   EXPECT_EQ(ReadFileBytes(p).size(), 13u * 190u);
   EXPECT_FALSE(kevtest::FileExists(root_.path() + "\\PhaseCache.Orvia"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Export, MonthWithFiveEventsFillsFiveSlots) {
+  kev::Init();
+  kev::ReadSettings();
+  int year = 0, month = 0;
+  TPhaseEventList list{};
+  for (int y = 2024; y <= 2040 && !year; ++y)
+    for (int m = 1; m <= 12 && !year; ++m)
+      if (MonthPhaseList(m, y, list) == 5) year = y, month = m;
+  ASSERT_NE(year, 0);
+  std::string p = dir_.path() + "\\PhaseCache.Orvia";
+  ExportPhasesForYear(p.c_str(), 2, year, 1);
+  std::string records = ReadFileBytes(p);
+  ASSERT_EQ(records.size(), 13u * 190u);
+  const char* record = records.data() + (month - 1) * 190;
+  for (int i = 0; i < 5; ++i) {
+    const char* slot = record + 38 * i;
+    const TPhaseEvent& e = list.Events[i];
+    EXPECT_NE(slot[0], '\0') << i;
+    EXPECT_EQ(slot[31], static_cast<char>('0' + 2 * e.Phase)) << i;
+    char day[3];
+    std::snprintf(day, sizeof day, "%.2d", static_cast<int>(e.Day));
+    EXPECT_EQ(std::string(slot + 32, 2), day) << i;
+  }
 }
 
 }  // namespace
