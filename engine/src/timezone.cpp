@@ -140,7 +140,7 @@ bool DaylightInForce(const ZoneRule& rule, double t, bool standardTime) {
 double ZoneOffsetFor(int32_t month, int32_t day, int32_t year, double clockHours) {
   ZoneRule r = ReadTimeZone(year);
   Zone.StandardBias = r.Bias;
-  Zone.OffsetHours = r.Bias / -60.0;
+  Zone.OffsetHours = r.Bias / -60.0 + 0.0;  // + 0.0: no "-0" for zero
   Zone.DaylightAmount = r.DaylightAmount;
   Zone.DaylightNow = DaylightInForce(r, JulianDay(month, day + clockHours / 24.0, year), false);
   Zone.NameInForce = Zone.DaylightNow ? r.DaylightName : r.StandardName;
