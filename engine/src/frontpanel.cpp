@@ -23,6 +23,18 @@ std::string ClockTextStyle0(double hours) { return ClockText(0, hours); }
 
 }  // namespace
 
+const char* PhaseCode(int index) {
+  static const char* const kCodes[8] = {"NM", "WXC", "FQ", "WXG", "FM", "WNG", "LQ", "WNC"};
+  return index >= 0 && index < 8 ? kCodes[index] : "";
+}
+
+void SetTaskbarCodes(TaskbarResults& taskbar, const MoonResults& moon) {
+  taskbar.MoonAge = std::to_string(moon.Age);
+  taskbar.ConstIndex = std::to_string(moon.ConstIndex);
+  taskbar.SignIndex = std::to_string(moon.SignIndex);
+  taskbar.PhaseCode = PhaseCode(moon.PhaseIndex);
+}
+
 std::string MoonlightLine(const MoonlightTimes& t, const std::string& riseText,
                           const std::string& setText) {
   std::string line;

@@ -1,9 +1,21 @@
-// The front-panel file: four lines for an external display, chosen from six source lines.
+// The taskbar program's codes and the front-panel file: four lines for an external display,
+// chosen from six source lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kev {
+
+struct MoonResults;
+struct TaskbarResults;
+
+// "NM", "WXC", "FQ", "WXG", "FM", "WNG", "LQ", "WNC" by phase index; empty outside 0-7.
+const char* PhaseCode(int index);
+
+// The four short taskbar texts from the day's moon: whole age in days, constellation index,
+// sign index and phase code (GetVeltraneData buffers 1-4). For the daily driver.
+void SetTaskbarCodes(TaskbarResults& taskbar, const MoonResults& moon);
 
 struct MoonlightTimes {
   double RiseHour = 0, SetHour = 0;

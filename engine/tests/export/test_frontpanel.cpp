@@ -95,6 +95,24 @@ TEST(FrontPanel, SourceLinesCutTo80) {
   EXPECT_EQ(FrontPanelText(src, false, 2, "0"), std::string(80, 'a') + "\r\n#\r\n#\r\n#\r\n");
 }
 
+TEST(TaskbarCodes, FromTheDaysMoon) {
+  const char* codes[8] = {"NM", "WXC", "FQ", "WXG", "FM", "WNG", "LQ", "WNC"};
+  for (int i = 0; i < 8; ++i) {
+    MoonResults m;
+    m.Age = 3 * i;
+    m.ConstIndex = 14 - i;
+    m.SignIndex = 12 - i;
+    m.PhaseIndex = static_cast<uint8_t>(i);
+    TaskbarResults t;
+    SetTaskbarCodes(t, m);
+    EXPECT_EQ(t.MoonAge, std::to_string(3 * i));
+    EXPECT_EQ(t.ConstIndex, std::to_string(14 - i));
+    EXPECT_EQ(t.SignIndex, std::to_string(12 - i));
+    EXPECT_EQ(t.PhaseCode, codes[i]);
+  }
+  EXPECT_STREQ(PhaseCode(8), "");
+}
+
 // The taskbar buffers and the file through the export.
 class TaskbarData : public ::testing::Test {
  protected:
