@@ -21,6 +21,7 @@ XVFB_PID=""
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"  # the artefacts stay
 }
 trap cleanup EXIT INT TERM
 for n in $(seq 141 190); do
