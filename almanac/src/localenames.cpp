@@ -9,11 +9,12 @@ std::array<std::string, 7> LocaleDayNames;
 
 namespace {
 
+// Room for any locale text, so a long name is cut rather than lost.
 std::string LocaleText(LCTYPE type, size_t keep) {
-  char buf[32] = {};
-  int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buf, 31);
+  char buf[256] = {};
+  int n = GetLocaleInfoA(LOCALE_USER_DEFAULT, type, buf, sizeof buf - 1);
   if (n <= 0) return std::string();
-  buf[31] = '\0';
+  buf[sizeof buf - 1] = '\0';
   std::string s(buf);
   return s.substr(0, keep);
 }

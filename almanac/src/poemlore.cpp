@@ -131,12 +131,15 @@ TVerseParse ParseVerseRecord(const uint8_t* plain, TVerseRecord& out) {
 
   std::string_view body = Sub(text, c + 5, s - 1);
   int n = 0;
+  bool ended = false;  // a zero byte ends the line's text
   for (char ch : body) {
     if (ch == kLineBreak) {
       if (++n >= kMaxLines) break;
+      ended = false;
       continue;
     }
-    if (static_cast<int>(out.Lines[n].size()) < kMaxLineChars)
+    if (ch == 0) ended = true;
+    if (!ended && static_cast<int>(out.Lines[n].size()) < kMaxLineChars)
       out.Lines[n].push_back(static_cast<char>(ConvertLineChar(static_cast<uint8_t>(ch))));
   }
   out.LongestLine = 1;

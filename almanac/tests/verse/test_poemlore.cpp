@@ -139,6 +139,11 @@ TEST_F(VerseFileTest, EmptyLinesKeepAValidLongestLine) {
   OpenWith(file);
   PickSunVerse();
   EXPECT_EQ(Shown().LongestLine, 1);
+  PutPlainRecord(file, 1, std::string("T:0201ab\0cdefg/x\x04z", 18));  // a zero byte ends a line
+  OpenWith(file);
+  PickSunVerse();
+  EXPECT_EQ(Shown().Lines[0], "ab");
+  EXPECT_EQ(Shown().Lines[1], "x");
   PutPlainRecord(file, 1, "T:0401ab/abc/abc/ab\x04z");  // ties keep the earlier line
   OpenWith(file);
   PickSunVerse();
