@@ -22,14 +22,19 @@ from zoneinfo import ZoneInfo
 import ephem
 
 # zone, first year of the zone's present rule (the library applies the present rule to every year)
+# zone, first year of the zone's present rule (the library applies the present rule to every year),
+# place: latitude north positive, longitude west positive
 ZONES = [
-    ("America/New_York", 2007),   # Albany, New York
-    ("Europe/London", 1996),
-    ("Australia/Sydney", 2008),   # southern zone
-    ("Asia/Tokyo", 1952),
-    ("Atlantic/Reykjavik", 1969),
-    ("Asia/Kolkata", 1946),       # half-hour zone
+    ("America/New_York", 2007, 42.665833, 73.798889),   # Albany, New York
+    ("Europe/London", 1996, 51.5074, 0.1278),
+    ("Australia/Sydney", 2008, -33.8688, -151.2093),    # southern zone
+    ("Asia/Tokyo", 1952, 35.6762, -139.6503),
+    ("Atlantic/Reykjavik", 1969, 64.1466, 21.9426),     # above 60 degrees: the Sun is not compared
+    ("Asia/Kolkata", 1946, 22.5726, -88.3639),          # half-hour zone
 ]
+SUN_TOL = 2.0 / 1440
+CIVIL_TOL = 3.0 / 1440
+SEASON_TOL = 6.0 / 1440
 
 LON_TOL = 0.3            # degrees
 PHASE_TOL = 5.0 / 1440   # days
@@ -38,7 +43,8 @@ CONST_BOUNDS = [0, 28, 52, 89, 117, 137, 173, 217, 240, 247, 266, 299, 327, 351,
 
 failures = []
 checks = {"longitude": 0, "phase event": 0, "sign hour": 0, "constellation hour": 0,
-          "day phase": 0, "daylight": 0, "month list": 0}
+          "day phase": 0, "daylight": 0, "month list": 0, "sunrise/sunset": 0, "civil twilight": 0,
+          "season": 0}
 
 
 def fail(zone, what, text):
@@ -164,7 +170,28 @@ def zone_events(kind, jd_from, jd_to):
         out.append(jd_of_ephem(d))
 
 
-def check_zone(zone, era, lines):
+SEASON_NEXT = [ephem.next_vernal_equinox, ephem.next_summer_solstice, ephem.next_autumnal_equinox,
+               ephem.next_winter_solstice]
+
+
+def sun_events(lat, lon_west, jd_ut, horizon, use_center):
+    o = ephem.Observer()
+    o.lat = str(lat)
+    o.lon = str(-lon_west)
+    o.pressure = 0
+    o.horizon = horizon
+    o.date = ephem_date(jd_ut - 0.5)
+    sun = ephem.Sun()
+    out = {}
+    for name, fn in (("rise", o.next_rising), ("set", o.next_setting)):
+        try:
+            out[name] = jd_of_ephem(fn(sun, use_center=use_center))
+        except (ephem.AlwaysUpError, ephem.NeverUpError):
+            out[name] = None
+    return out
+
+
+def check_zone(zone, era, lat, lon_west, lines):
     tz = ZoneInfo(zone)
     dates = 0
     cur = None
@@ -176,6 +203,28 @@ def check_zone(zone, era, lines):
         shift = (off + (amount / 60.0 if dstnow else 0.0)) / 24.0
         jd0 = jd_of(y, m, d) - shift          # UT Julian day of local 0 h (the library's state)
         label = f"{y:04d}-{m:02d}-{d:02d}"
+        # Sunrise, sunset and civil twilight (latitudes up to 60 degrees)
+        if c["R"] and abs(lat) <= 60:
+            rise, sset, dawn, dusk, daylight, polar = c["R"]
+            for what, hours, horizon, center, kind, tol in (
+                    ("sunrise/sunset", rise, "-0:34", False, "rise", SUN_TOL),
+                    ("sunrise/sunset", sset, "-0:34", False, "set", SUN_TOL),
+                    ("civil twilight", dawn, "-6", True, "rise", CIVIL_TOL),
+                    ("civil twilight", dusk, "-6", True, "set", CIVIL_TOL)):
+                ut = jd0 + hours / 24
+                e = sun_events(lat, lon_west, ut, horizon, center)[kind]
+                checks[what] += 1
+                if e is None or abs(wrap((ut - e) * 360.0) / 360.0) > tol:
+                    fail(zone, what, f"{label}: {kind} {horizon}: library {hours:.4f} h, "
+                         f"ephem {'none' if e is None else f'{(e - jd0) * 24 % 24:.4f} h'}")
+        # Equinoxes and solstices of the date's year
+        for k, ey, em, ed, hours, dst in c["Q"]:
+            ut = jd_of(ey, em, ed) + hours / 24 - (off + (amount / 60.0 if dst else 0.0)) / 24.0
+            e = jd_of_ephem(SEASON_NEXT[k](ephem_date(ut - 20)))
+            checks["season"] += 1
+            if abs(e - ut) > SEASON_TOL:
+                fail(zone, "season", f"{label}: k {k} {ey}-{em:02d}-{ed:02d} {hours:.4f} h misses ephem "
+                     f"by {(ut - e) * 1440:.1f} min")
         # Longitudes
         for h, lon in c["L"]:
             checks["longitude"] += 1
@@ -248,13 +297,17 @@ def check_zone(zone, era, lines):
             finish(cur)
             dates += 1
             cur = {"D": (int(p[1]), int(p[2]), int(p[3]), float(p[4]), int(p[5]), int(p[6])),
-                   "L": [], "S": None, "P": None, "E": []}
+                   "L": [], "S": None, "P": None, "E": [], "R": None, "Q": []}
         elif p[0] == "L":
             cur["L"].append((float(p[1]), float(p[2])))
         elif p[0] == "S":
             cur["S"] = tuple(int(x) for x in p[1:7])
         elif p[0] == "P":
             cur["P"] = (int(p[1]), int(p[2]), float(p[3]), int(p[4]))
+        elif p[0] == "R":
+            cur["R"] = tuple(float(x) for x in p[1:6]) + (int(p[6]),)
+        elif p[0] == "Q":
+            cur["Q"].append((int(p[1]), int(p[2]), int(p[3]), int(p[4]), float(p[5]), int(p[6])))
         elif p[0] == "E":
             cur["E"].append((int(p[1]), int(p[2]), int(p[3]), int(p[4]), float(p[5]), int(p[6])))
     finish(cur)
@@ -262,9 +315,9 @@ def check_zone(zone, era, lines):
 
 
 def run_zone(args):
-    zone, era, out = args
+    zone, era, lat, lon, out = args
     lines = out.splitlines()
-    n = check_zone(zone, era, lines)
+    n = check_zone(zone, era, lat, lon, lines)
     return zone, n, failures, checks
 
 
@@ -272,16 +325,16 @@ def main():
     exe = sys.argv[1]
     wine = os.environ.get("WINE_RUN", "wine")
     jobs = []
-    for zone, era in ZONES:
+    for zone, era, lat, lon in ZONES:
         # One Wine start at a time: concurrent first starts can race for the server.
         env = dict(os.environ, KEV_TZ=zone)
-        proc = subprocess.run([wine, exe], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        proc = subprocess.run([wine, exe, str(lat), str(lon)], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               text=True, stdin=subprocess.DEVNULL, timeout=300)
         lines = proc.stdout.splitlines()
         if proc.returncode != 0 or not lines or not lines[-1].startswith("END"):
             fail(zone, "dump", f"exit {proc.returncode}: {proc.stderr[-500:]}")
             continue
-        jobs.append((zone, era, proc.stdout))
+        jobs.append((zone, era, lat, lon, proc.stdout))
     total = 0
     with multiprocessing.Pool(len(jobs) or 1) as pool:
         for zone, n, fl, ck in pool.map(run_zone, jobs):

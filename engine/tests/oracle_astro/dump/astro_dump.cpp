@@ -2,17 +2,23 @@
 // fixed set of dates between 1950 and 2050, in the zone of the process (TZ under Wine), for the
 // ephem oracle (oracle_astro.py).
 #include <cstdio>
+#include <cstdlib>
 
 #include "calendar.h"
 #include "moonpos.h"
 #include "nodes.h"
 #include "phases.h"
+#include "seasons.h"
+#include "sun.h"
 #include "state.h"
 #include "timezone.h"
 
 using namespace kev;
 
-int main() {
+int main(int argc, char** argv) {
+  // Optional place: latitude (north positive) and longitude (west positive).
+  g.S.Latitude = argc > 2 ? std::atof(argv[1]) : 42.665833;
+  g.S.Longitude = argc > 2 ? std::atof(argv[2]) : 73.798889;
   g.S.CrabTerm = "Crabba";
   g.S.ZodAriesChar = 'A';
   g.S.ZodOphChar = 'P';
@@ -38,6 +44,13 @@ int main() {
                 s.ConstAtMidnight, s.ConstChangeHour, s.ConstAfter);
     DayPhaseResult p = DayPhase();
     std::printf("P %d %d %.6f %d\n", p.Index, p.QuarterDay ? 1 : 0, p.EventTime, p.Approximated ? 1 : 0);
+    SunDay sd = SunDayNow();
+    std::printf("R %.6f %.6f %.6f %.6f %.6f %d\n", sd.Sunrise, sd.Sunset, sd.Dawn, sd.Dusk, sd.Daylight,
+                sd.PolarNight ? 1 : (sd.MidnightSun ? -1 : 0));
+    for (int k = 0; k < 4; ++k) {
+      SeasonEvent e = SeasonLocal(k, d.Year, Zone.OffsetHours);
+      std::printf("Q %d %d %d %d %.6f %d\n", k, e.Year, e.Month, e.Day, e.Hours, e.Daylight ? 1 : 0);
+    }
     TPhaseEventList list;
     bool dst[5] = {};
     int32_t n = MonthPhaseList(d.Month, d.Year, list, dst);
