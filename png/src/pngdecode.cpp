@@ -362,8 +362,17 @@ bool TChunkIHDR::ReadBody(PngStream& stream, const char* name, uint32_t size) {
 }
 
 bool TChunkIHDR::WriteChunk(PngStream& stream) {
-  // The rows of 2-bit images hold 4-bit indices.
-  if (BitDepth == 2) BitDepth = 4;
+  // The rows of 2-bit images hold 4-bit indices; a grey key sample v becomes the index v x 5
+  // it was stored as, so the key still matches after reloading.
+  if (BitDepth == 2) {
+    BitDepth = 4;
+    TChunktRNS* trns = Owner()->Chunks().FindByClass<TChunktRNS>();
+    if (trns && ColorType == 0) {
+      const uint32_t sample = ((uint32_t(trns->transparency[0]) << 8) | trns->transparency[1]) & 3;
+      trns->transparency[0] = 0;
+      trns->transparency[1] = uint8_t(sample * 5);
+    }
+  }
   SetDataSize(13);
   uint8_t* d = Data();
   const uint32_t w = uint32_t(Width), h = uint32_t(Height);

@@ -233,3 +233,14 @@ TEST(PngWriter, EveryLayoutRoundTripsPlainAndInterlaced) {
     }
   }
 }
+
+TEST(PngWriter, TwoBitGreyKeyStillMatchesAfterSaving) {
+  PngBuilder b;
+  b.Chunk("IHDR", Ihdr(4, 1, 2, 0)).Chunk("tRNS", {0, 2}).Chunk("IDAT", Deflate({0, 0x1B})).Chunk("IEND", {});
+  PngImageCore png;
+  png.LoadFromBytes(b.Bytes());
+  PngImageCore again;
+  again.LoadFromBytes(png.SaveToBytes());
+  EXPECT_EQ(again.HeaderChunk()->BitDepth, 4);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAlpha(again, x, 0), x == 2 ? 0 : 255) << x;
+}
