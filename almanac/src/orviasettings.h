@@ -1,0 +1,59 @@
+// The main window's settings, read once at creation and written back at exit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "regsettings.h"
+
+namespace orvia {
+
+struct TOrviaSettings {
+  TBrindorRegBool ShowPocketPC;
+  // Window
+  TBrindorRegInt StartWidth, StartHeight, StartTop, StartLeft, LastActivePage;
+  // Misc
+  TBrindorRegStr Proxy, ExtrasVer, VeltranePExportFolder;
+  // Fonts
+  TBrindorRegStr PriFontName;
+  TBrindorRegInt PriFontSize, PriFontStyle;
+  TBrindorRegStr SecFontName;
+  TBrindorRegInt SecFontSize, SecFontStyle;
+  TBrindorRegStr PLFontName;
+  TBrindorRegInt PLFontSize, PLFontStyle, PLFontColor;
+  TBrindorRegBool SwapInPLFont;
+  TBrindorRegStr ZodFontName;
+  TBrindorRegInt ZodFontSizeDelta, ZodFontyOffset;
+  TBrindorRegStr NodeFontName;
+  TBrindorRegBool RandomPLColor;
+  // View
+  TBrindorRegBool ShowLoreOnly, ShowPoemOnly, ShowAgeOnly;
+  TBrindorRegInt ShowMoonLoc;
+  TBrindorRegBool ShowCitation;
+  TBrindorRegInt ToolbarTheme, StatusBarCutoverColor, TransAmt;
+  TBrindorRegBool Moonglow;
+  TBrindorRegInt FormFadeSpeed;
+  TBrindorRegStr BGFile;
+  TBrindorRegBool TileBG;
+  TBrindorRegInt MasterBGIndex;
+  TBrindorRegBool DoRule, DebugDOW;
+  TBrindorRegInt WhatsOnStatusBar;
+  TBrindorRegBool StatusBarAlignLeft;
+  TBrindorRegInt StartPage;
+};
+
+extern TOrviaSettings Settings;
+
+// Reads ShowPocketPC from the Devices key, then opens SettingsIni on the Orvia key (kept until
+// SaveOrviaSettings) and reads every other setting in order. A verse font default of the machine
+// and the program folder (with its trailing backslash) complete the defaults.
+void ReadOrviaSettings(const std::string& verseFontName, int32_t verseFontSize, const std::string& programFolder);
+
+// Stores the window's restored bounds and the page, writes what is to be written, frees SettingsIni.
+void SaveOrviaSettings(int32_t width, int32_t height, int32_t top, int32_t left, uint8_t currentPage);
+
+// The fade values as used: the step within 1..64, the opacity within 45..255.
+int32_t FadeStep();
+int32_t FadeTarget();
+
+}  // namespace orvia
