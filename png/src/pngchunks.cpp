@@ -44,18 +44,24 @@ constexpr size_t kMaxZtxtText = 1024 * 1024;
 
 }  // namespace
 
-uint32_t UpdateCrc(uint32_t crc, const uint8_t* bytes, size_t count) {
-  static uint32_t table[256];
-  static bool built = false;
-  if (!built) {
+namespace {
+
+struct CrcTable {
+  uint32_t entries[256];
+  CrcTable() {
     for (uint32_t n = 0; n < 256; ++n) {
       uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
+      entries[n] = c;
     }
-    built = true;
   }
-  for (size_t i = 0; i < count; ++i) crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+};
+
+}  // namespace
+
+uint32_t UpdateCrc(uint32_t crc, const uint8_t* bytes, size_t count) {
+  static const CrcTable table;  // built on first use
+  for (size_t i = 0; i < count; ++i) crc = table.entries[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
   return crc;
 }
 
@@ -98,6 +104,7 @@ std::unique_ptr<TChunk> CreateChunkForType(PngImageCore* owner, const char* name
 void ReleaseChunkClasses() {
   delete Registry();
   Registry() = nullptr;
+  StandardRegistered() = false;
 }
 
 // ---- pointer list

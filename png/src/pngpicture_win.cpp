@@ -165,6 +165,7 @@ void TPngPicture::DrawKeyedBitmap(HDC dc, const RECT& rect) {
   TChunkIHDR* h = HeaderChunk();
   const int w = rect.right - rect.left, hh = rect.bottom - rect.top;
   const int iw = h->Width, ih = h->Height;
+  if (w <= 0 || hh <= 0) return;
   const COLORREF key = KeyColor();
   GdiObject image(CreateDIBitmap(dc, &InfoOf(h)->bmiHeader, CBM_INIT, h->pixels.data(), InfoOf(h),
                                  DIB_RGB_COLORS));

@@ -323,3 +323,29 @@ TEST(PngFunctions, IconsBecomeRgbaPictures) {
   GraphicToPng(source.get(), png);
   EXPECT_EQ(png->ReadPixel(2, 2), source->ReadPixel(2, 2));
 }
+
+TEST(PngRegistration, PictureFilesLoadByExtension) {
+  char folder[MAX_PATH];
+  ASSERT_GT(GetTempPathA(MAX_PATH, folder), 0u);
+  const std::string path = std::string(folder) + "png_draw_test.PNG";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  const std::vector<uint8_t> bytes = RgbaPng(6, 3);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  std::unique_ptr<cl::TGraphic> graphic = cl::LoadPictureFile(path);
+  std::remove(path.c_str());
+  auto* png = dynamic_cast<TPngPicture*>(graphic.get());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->Width(), 6);
+  EXPECT_EQ(png->Height(), 3);
+  EXPECT_EQ(png->ReadPixel(5, 2), TestPixel(5, 2) & 0xFFFFFF);
+  EXPECT_THROW(png->SetWidth(10), EPngError);
+  // Saved through the class library's stream.
+  cl::TMemoryStream stream;
+  png->SaveToStream(stream);
+  stream.SetPosition(0);
+  TPngPicture again;
+  again.LoadFromStream(stream);
+  EXPECT_EQ(again.ReadPixel(5, 2), png->ReadPixel(5, 2));
+}

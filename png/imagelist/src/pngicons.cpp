@@ -1,0 +1,158 @@
+#include "pngicons.h"
+
+#include <cstring>
+
+#include "classlib/imagelist.h"
+
+namespace pngfn {
+
+namespace {
+
+class GdiBitmap {
+ public:
+  explicit GdiBitmap(HBITMAP b = nullptr) : b_(b) {}
+  ~GdiBitmap() {
+    if (b_) DeleteObject(b_);
+  }
+  GdiBitmap(const GdiBitmap&) = delete;
+  GdiBitmap& operator=(const GdiBitmap&) = delete;
+  HBITMAP Get() const { return b_; }
+
+ private:
+  HBITMAP b_;
+};
+
+// A 32-bit bottom-up section with a 108-byte header and alpha bit fields.
+HBITMAP AlphaSection(int width, int height, void** bits) {
+  BITMAPV4HEADER header{};
+  header.bV4Size = sizeof header;
+  static_assert(sizeof(BITMAPV4HEADER) == 108);
+  header.bV4Width = width;
+  header.bV4Height = height;
+  header.bV4Planes = 1;
+  header.bV4BitCount = 32;
+  header.bV4V4Compression = BI_BITFIELDS;
+  header.bV4RedMask = 0xFF0000;
+  header.bV4GreenMask = 0xFF00;
+  header.bV4BlueMask = 0xFF;
+  header.bV4AlphaMask = 0xFF000000;
+  return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+HICON IconOf(HBITMAP color, HBITMAP mask) {
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmColor = color;
+  info.hbmMask = mask;
+  return CreateIconIndirect(&info);
+}
+
+uint32_t PaletteIndexAt(const TPngPicture& png, int x, int y) {
+  const uint8_t* src = png.RowData(y);
+  if (!src) return 0;
+  const int bits = png.HeaderChunk()->BitCount();
+  return bits == 1 ? (src[x >> 3] >> (7 - (x & 7))) & 1 : bits == 4 ? (src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15 : src[x];
+}
+
+}  // namespace
+
+uint8_t IconAlphaAt(const TPngPicture& png, int x, int y) {
+  TChunkIHDR* h = png.HeaderChunk();
+  if (h->ColorType == 4 || h->ColorType == 6) {
+    const uint8_t* alpha = png.AlphaRow(y);
+    return alpha ? alpha[x] : 255;
+  }
+  const TransparencyKind kind = png.GetTransparencyKind();
+  if (kind == tkBit) return png.ReadPixel(x, y) == png.KeyColor() ? 0 : 255;
+  if (kind == tkPartial && h->ColorType == 3) {
+    const TChunktRNS* trns = png.Chunks().FindByClass<TChunktRNS>();
+    const uint32_t index = PaletteIndexAt(png, x, y);
+    return trns && index < 256 ? trns->transparency[index] : 255;
+  }
+  return 255;
+}
+
+HICON AlphaIconFromPng(TPngPicture* png) {
+  const int w = png->Width(), h = png->Height();
+  void* bits = nullptr;
+  GdiBitmap color(AlphaSection(w, h, &bits));
+  if (!color.Get() || !bits) return nullptr;
+  auto* pixels = static_cast<uint8_t*>(bits);
+  for (int r = 0; r < h; ++r) {
+    const int y = h - 1 - r;
+    uint8_t* row = pixels + size_t(r) * size_t(w) * 4;
+    for (int x = 0; x < w; ++x) {
+      const TPngColor c = png->ReadPixel(x, y);
+      row[x * 4 + 0] = uint8_t(c >> 16);
+      row[x * 4 + 1] = uint8_t(c >> 8);
+      row[x * 4 + 2] = uint8_t(c);
+      row[x * 4 + 3] = IconAlphaAt(*png, x, y);
+    }
+  }
+  GdiBitmap mask(CreateBitmap(w, h, 1, 1, nullptr));
+  if (!mask.Get()) return nullptr;
+  {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, mask.Get());
+    PatBlt(dc, 0, 0, w, h, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  return IconOf(color.Get(), mask.Get());
+}
+
+HICON MaskedIconFromPng(TPngPicture* png, cl::TColor background) {
+  const int w = png->Width(), h = png->Height();
+  cl::TBitmap color;
+  color.SetPixelFormat(cl::TPixelFormat::pf32bit);
+  color.SetSize(w, h);
+  color.Canvas().Brush().SetColor(background);
+  RECT r{0, 0, w, h};
+  color.Canvas().FillRect(r);
+  png->Draw(color.Canvas(), r);
+  cl::TBitmap mask;
+  mask.SetPixelFormat(cl::TPixelFormat::pf32bit);
+  mask.SetSize(w, h);
+  mask.Canvas().Brush().SetColor(cl::clBlack);
+  mask.Canvas().FillRect(r);
+  const int type = png->HeaderChunk()->ColorType;
+  const bool keyed = png->GetTransparencyKind() == tkBit;
+  if (type == 4 || type == 6 || keyed) {
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* alpha = png->AlphaRow(y);
+      for (int x = 0; x < w; ++x) {
+        const bool clear = (type == 4 || type == 6) ? (alpha && alpha[x] == 0) : png->ReadPixel(x, y) == png->KeyColor();
+        if (clear) mask.Canvas().SetPixel(x, y, cl::clWhite);
+      }
+    }
+  }
+  color.Dormant();
+  mask.Dormant();
+  return IconOf(color.Handle(), mask.Handle());
+}
+
+HICON BlankIcon(int width, int height) {
+  void* bits = nullptr;
+  GdiBitmap color(AlphaSection(width, height, &bits));
+  if (!color.Get() || !bits) return nullptr;
+  std::memset(bits, 0, size_t(width) * size_t(height) * 4);
+  GdiBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
+  if (!mask.Get()) return nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, mask.Get());
+  PatBlt(dc, 0, 0, width, height, WHITENESS);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return IconOf(color.Get(), mask.Get());
+}
+
+HICON PngToIcon(TPngPicture* png, cl::TColor background, DWORD comctlVersion) {
+  if (!png || !png->HasHeader()) return nullptr;
+  return comctlVersion < kAlphaIconVersion ? MaskedIconFromPng(png, background) : AlphaIconFromPng(png);
+}
+
+HICON PngToIcon(TPngPicture* png, cl::TColor background) {
+  return PngToIcon(png, background, cl::TImageList::ComCtlVersion());
+}
+
+}  // namespace pngfn

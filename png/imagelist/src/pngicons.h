@@ -1,0 +1,29 @@
+// Icons of the system image list built from PNGs: alpha icons for common controls 6 and later,
+// masked icons (alpha blended onto a background colour) for older versions.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "classlib/color.h"
+#include "pngpicture.h"
+
+namespace pngfn {
+
+// Packed common-controls version at or above which icons carry alpha.
+constexpr DWORD kAlphaIconVersion = 0x60000;
+
+// PngToIcon with the version given (tests) or taken from the running process.
+HICON PngToIcon(TPngPicture* png, cl::TColor background, DWORD comctlVersion);
+HICON PngToIcon(TPngPicture* png, cl::TColor background);
+HICON AlphaIconFromPng(TPngPicture* png);
+HICON MaskedIconFromPng(TPngPicture* png, cl::TColor background);
+// A fully transparent icon of the size.
+HICON BlankIcon(int width, int height);
+
+// Alpha of pixel (x, y) as the alpha icon takes it: the alpha row for grey and RGB with alpha,
+// 0/255 by the key colour, the tRNS byte of a palette image, else 255.
+uint8_t IconAlphaAt(const TPngPicture& png, int x, int y);
+
+}  // namespace pngfn
