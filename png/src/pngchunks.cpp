@@ -373,10 +373,14 @@ bool TChunktRNS::ReadBody(PngStream& stream, const char* name, uint32_t size) {
   if (type == 0 || type == 2) {
     singleKey = true;
   } else if (type == 3) {
-    // One entry below 255 is a key; several are partial transparency.
-    int below = 0;
-    for (uint32_t i = 0; i < DataSize(); ++i) below += transparency[i] != 255;
-    singleKey = below == 1;
+    // One fully transparent entry is a key; several entries below 255, or a single partly
+    // transparent one, are partial transparency.
+    int below = 0, clear = 0;
+    for (uint32_t i = 0; i < DataSize(); ++i) {
+      below += transparency[i] != 255;
+      clear += transparency[i] == 0;
+    }
+    singleKey = below == 1 && clear == 1;
   } else {
     singleKey = false;
   }

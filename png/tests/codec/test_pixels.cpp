@@ -34,7 +34,8 @@ TEST(PngTransparency, KindByColourTypeAndTrns) {
   const Row rows[] = {
       {0, 8, {}, tkNone},          {0, 8, {0, 5}, tkBit},          {2, 8, {}, tkNone},
       {2, 8, {0, 1, 0, 2, 0, 3}, tkBit}, {3, 8, {}, tkNone},       {3, 8, {255, 0, 255}, tkBit},
-      {3, 8, {0, 128}, tkPartial}, {4, 8, {}, tkPartial},          {6, 8, {}, tkPartial},
+      {3, 8, {0, 128}, tkPartial}, {3, 8, {255, 128}, tkPartial}, {4, 8, {}, tkPartial},
+      {6, 8, {}, tkPartial},
       {1, 8, {}, tkNone},
   };
   for (const Row& r : rows) {
