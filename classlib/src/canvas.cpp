@@ -72,9 +72,11 @@ void TFont::SetCharset(BYTE charset) {
 }
 
 void TFont::Changed() {
-  // The owner deselects the old handle first; then it is freed.
+  // Listeners deselect the old handle (or take the new one) before the old one is freed.
+  HFONT old = handle_;
+  handle_ = nullptr;
   if (OnChange) OnChange(this);
-  DeleteHandle(handle_);
+  if (old) DeleteObject(old);
 }
 
 LOGFONTA TFont::ToLogFont() const {
@@ -142,8 +144,10 @@ void TBrush::SetStyle(TBrushStyle style) {
 }
 
 void TBrush::Changed() {
+  HBRUSH old = handle_;
+  handle_ = nullptr;
   if (OnChange) OnChange(this);
-  DeleteHandle(handle_);
+  if (old) DeleteObject(old);
 }
 
 HBRUSH TBrush::Handle() {
@@ -200,8 +204,10 @@ void TPen::SetMode(TPenMode mode) {
 }
 
 void TPen::Changed() {
+  HPEN old = handle_;
+  handle_ = nullptr;
   if (OnChange) OnChange(this);
-  DeleteHandle(handle_);
+  if (old) DeleteObject(old);
 }
 
 HPEN TPen::Handle() {

@@ -231,6 +231,7 @@ UINT ParseMessage(const std::string& s) {
 int Usage() {
   std::fprintf(stderr,
                "usage: harness wait CLASS CAPTION MS | find CLASS CAPTION | text WIN | keys WIN KEYS |\n"
+               "       focus-keys CLASS CAPTION MS KEYS |\n"
                "       click WIN X Y | post WIN MSG WPARAM LPARAM | send WIN MSG WPARAM LPARAM |\n"
                "       close WIN | gone WIN MS | msgbox MS [PID] | msgbox-press MS BUTTON-ID [PID] |\n"
                "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM |\n"
@@ -388,6 +389,29 @@ int main(int argc, char** argv) {
       if (GetTickCount() - start > timeout) return Fail(appear ? "no visible window" : "window still visible");
       Sleep(50);
     }
+  }
+  if (cmd == "focus-keys" && argc >= 6) {
+    // Waits for a visible window, then posts each key to whichever window of its thread has the
+    // focus at that moment, so keys follow focus moves the program makes.
+    DWORD start = GetTickCount(), timeout = std::strtoul(argv[4], nullptr, 10);
+    HWND top = nullptr;
+    while (!(top = FindTop(arg(2), arg(3))) || !IsWindowVisible(top)) {
+      if (GetTickCount() - start > timeout) return Fail("no visible window");
+      Sleep(50);
+    }
+    DWORD thread = GetWindowThreadProcessId(top, nullptr);
+    std::string keys = arg(5);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      size_t end = i;
+      if (keys[i] == '{' && keys.find('}', i) != std::string::npos) end = keys.find('}', i);
+      GUITHREADINFO gti{};
+      gti.cbSize = sizeof gti;
+      HWND target = GetGUIThreadInfo(thread, &gti) && gti.hwndFocus ? gti.hwndFocus : top;
+      PostKeys(target, keys.substr(i, end - i + 1));
+      i = end;
+      Sleep(150);
+    }
+    return 0;
   }
   if (cmd == "pid" && argc >= 3) {
     HWND w = Resolve(arg(2));

@@ -1,0 +1,207 @@
+// Window behaviour: painting of windowless children, exceptions at the window procedure, layered
+// windows, re-parenting, alignment, timers and hints.
+#include <gtest/gtest.h>
+
+#include "classlib/forms.h"
+#include "classlib/stdctrls.h"
+#include "classlib/timer.h"
+
+using namespace cl;
+
+namespace {
+
+uint32_t PixelAt(TBitmap& b, int x, int y) {
+  auto* row = static_cast<uint8_t*>(b.ScanLine(y));
+  return row[x * 3 + 2] | row[x * 3 + 1] << 8 | row[x * 3] << 16;
+}
+
+using FormPtr = std::unique_ptr<TForm, TComponentDeleter>;
+
+FormPtr NewForm() {
+  Application()->Initialize();
+  FormPtr f(new TForm(nullptr));
+  f->SetBounds(50, 50, 300, 200);
+  return f;
+}
+
+}  // namespace
+
+TEST(Window, LabelsArePaintedTransparentlyOverTheParentsBackground) {
+  FormPtr f = NewForm();
+  f->SetColor(clRed);
+  auto* l = new TLabel(f.get());
+  l->SetParent(f.get());
+  l->SetLeft(10);
+  l->SetTop(10);
+  l->Font().SetName("Tahoma");
+  l->Font().SetSize(-20);
+  l->Font().SetColor(clBlue);
+  l->SetCaption("WWWW");
+  EXPECT_GT(l->Width(), 30);  // sized to its text
+  EXPECT_EQ(l->Height(), FontHeightFromSize(-20, Screen()->PixelsPerInch()));  // the cell height of -20
+  f->Show();
+  TBitmap b;
+  b.SetPixelFormat(TPixelFormat::pf24bit);
+  b.SetSize(f->ClientWidth(), f->ClientHeight());
+  f->PaintTo(b.Canvas().Handle(), 0, 0);
+  int blue = 0, red = 0, other = 0;
+  for (int y = l->Top(); y < l->Top() + l->Height(); ++y) {
+    for (int x = l->Left(); x < l->Left() + l->Width(); ++x) {
+      uint32_t p = PixelAt(b, x, y);
+      if (p == static_cast<uint32_t>(clBlue)) ++blue;
+      else if (p == static_cast<uint32_t>(clRed)) ++red;
+      else ++other;
+    }
+  }
+  EXPECT_GT(blue, 20);
+  EXPECT_GT(red, blue);  // the background shows between the glyphs
+  EXPECT_EQ(PixelAt(b, 5, 5), static_cast<uint32_t>(clRed));
+}
+
+TEST(Window, ExceptionsStopAtTheWindowProcedureAndAThrowingPaintDoesNotLoop) {
+  FormPtr f = NewForm();
+  std::vector<std::string> reported;
+  Application()->OnException = [&](TObject*, const std::exception& e) { reported.push_back(e.what()); };
+  auto* b = new TButton(f.get());
+  b->SetParent(f.get());
+  b->OnClick = [](TObject*) { throw Exception("click failed"); };
+  int paints = 0;
+  f->OnPaint = [&](TObject*) {
+    ++paints;
+    throw Exception("paint failed");
+  };
+  f->Show();
+  UpdateWindow(f->Handle());
+  SendMessageA(b->Handle(), BM_CLICK, 0, 0);
+  Application()->ProcessMessages();
+  UpdateWindow(f->Handle());
+  Application()->ProcessMessages();
+  Application()->OnException = nullptr;
+  EXPECT_EQ(paints, 1);
+  EXPECT_NE(std::find(reported.begin(), reported.end(), "click failed"), reported.end());
+  EXPECT_NE(std::find(reported.begin(), reported.end(), "paint failed"), reported.end());
+}
+
+TEST(Window, AlphaBlendUsesALayeredWindowWithoutANewHandle) {
+  FormPtr f = NewForm();
+  f->Show();
+  HWND h = f->Handle();
+  f->SetAlphaBlend(true);
+  f->SetAlphaBlendValue(100);
+  EXPECT_EQ(f->Handle(), h);
+  EXPECT_TRUE(GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_LAYERED);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(h, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 100);
+  EXPECT_TRUE(flags & LWA_ALPHA);
+}
+
+TEST(Window, SetParentKeepsTheHandleAndAlignmentLaysOutChildren) {
+  FormPtr f = NewForm();
+  f->SetClientSize(300, 200);
+  auto* top = new TPanel(f.get());
+  top->SetParent(f.get());
+  top->SetHeight(30);
+  top->SetAlign(TAlign::alTop);
+  auto* status = new TPanel(f.get());
+  status->SetParent(f.get());
+  status->SetHeight(20);
+  status->SetAlign(TAlign::alBottom);
+  auto* above = new TPanel(f.get());
+  above->SetParent(f.get());
+  above->SetHeight(25);
+  above->SetTop(100);  // above the status bar: its bottom is higher
+  above->SetAlign(TAlign::alBottom);
+  auto* client = new TPanel(f.get());
+  client->SetParent(f.get());
+  client->SetAlign(TAlign::alClient);
+  f->Show();
+  EXPECT_EQ(top->BoundsRect().bottom, 30);
+  EXPECT_EQ(status->BoundsRect().bottom, 200);
+  EXPECT_EQ(status->Top(), 180);
+  EXPECT_EQ(above->Top(), 155);
+  EXPECT_EQ(client->Top(), 30);
+  EXPECT_EQ(client->Height(), 125);
+  EXPECT_EQ(client->Width(), 300);
+  // Resizing the form lays them out again; hiding one closes its gap.
+  f->SetClientSize(400, 300);
+  EXPECT_EQ(status->Top(), 280);
+  EXPECT_EQ(client->Width(), 400);
+  above->Hide();
+  EXPECT_EQ(client->Height(), 250);
+
+  auto* b = new TButton(f.get());
+  b->SetParent(top);
+  HWND h = b->Handle();
+  b->SetParent(client);
+  EXPECT_EQ(b->Handle(), h);
+  EXPECT_EQ(GetParent(h), client->Handle());
+  EXPECT_EQ(client->ControlCount(), 1);
+  EXPECT_EQ(top->ControlCount(), 0);
+}
+
+TEST(Window, AOneShotTimerFiresInTheLoop) {
+  Application()->Initialize();
+  TTimer t(nullptr);
+  t.SetEnabled(false);
+  t.SetInterval(1);
+  int fired = 0;
+  t.OnTimer = [&](TObject*) {
+    t.SetEnabled(false);
+    ++fired;
+  };
+  t.SetEnabled(true);
+  for (int i = 0; i < 500 && fired == 0; ++i) {
+    Application()->ProcessMessages();
+    Sleep(10);
+  }
+  Application()->ProcessMessages();
+  EXPECT_EQ(fired, 1);
+  t.Timer();  // the handler may be called directly
+  EXPECT_EQ(fired, 2);
+}
+
+TEST(Window, TheShowHintFilterSeesTheControlAndTheCursorInClientCoordinates) {
+  FormPtr f = NewForm();
+  auto* l = new TLabel(f.get());
+  l->SetParent(f.get());
+  l->SetBounds(20, 30, 100, 20);
+  l->SetAutoSize(false);
+  l->SetHint("First line\r\nsecond line|the long hint");
+  l->SetShowHint(true);
+  f->Show();
+  THintInfo seen;
+  std::string seenText;
+  int calls = 0;
+  bool allow = false;
+  Application()->OnShowHint = [&](std::string& text, bool& canShow, THintInfo& info) {
+    ++calls;
+    seen = info;
+    seenText = text;
+    canShow = allow;
+  };
+  POINT client{5, 6};
+  POINT screen = l->ClientToScreen(client);
+  Application()->HintMouseMessage(l, client);
+  EXPECT_EQ(Application()->Hint(), "the long hint");
+  Application()->ActivateHint(screen);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seen.HintControl, l);
+  EXPECT_EQ(seen.CursorPos.x, 5);
+  EXPECT_EQ(seen.CursorPos.y, 6);
+  EXPECT_EQ(seenText, "First line\r\nsecond line");
+  EXPECT_FALSE(Application()->HintShowing());
+  allow = true;
+  Application()->HintMouseMessage(l, client);
+  Application()->ActivateHint(screen);
+  ASSERT_TRUE(Application()->HintShowing());
+  HWND hw = Application()->HintWindow()->Handle();
+  EXPECT_TRUE(IsWindowVisible(hw));
+  RECT r;
+  GetClientRect(hw, &r);
+  EXPECT_GT(r.bottom, Screen()->HintFont().Height() < 0 ? -Screen()->HintFont().Height() * 2 : 20);  // two lines
+  Application()->CancelHint();
+  EXPECT_FALSE(IsWindowVisible(hw));
+  Application()->OnShowHint = nullptr;
+}
