@@ -76,6 +76,9 @@ struct SunResults {
 struct MoonlightResults {
   double MoonriseHour = 0, MoonsetHour = 0;
   uint8_t MoonriseOccurs = 0, MoonsetOccurs = 0;
+  // Captions and details of moonrise, transit and moonset (by kind) of the last computation in
+  // which each occurred.
+  std::string Caption[3], Detail[3];
 };
 
 struct EventResults {

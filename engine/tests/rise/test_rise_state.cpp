@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "moonrise.h"
+#include "state.h"
+#include "textutil.h"
+#include "timezone.h"
+
+using namespace kev;
+
+namespace {
+
+DiurnalDay Day(double rise, bool riseOccurs, double transit, double set) {
+  DiurnalDay d;
+  double times[3] = {rise, transit, set};
+  for (int k = 0; k < 3; ++k) {
+    DiurnalEvent& ev = d.ByKind[k];
+    ev.Kind = k;
+    ev.HasTime = true;
+    ev.Time = ev.Estimate = times[k];
+    ev.Occurs = k != kMoonrise || riseOccurs;
+    ev.Caption = "caption " + std::to_string(k);
+    ev.Detail = "detail " + std::to_string(k);
+  }
+  return d;
+}
+
+TEST(RiseStore, EventsAndMoonlightValues) {
+  DiurnalDay d = Day(22.5, true, 4.0, 10.25);
+  d.Order[0] = kTransit;
+  d.Order[1] = kMoonset;
+  d.Order[2] = kMoonrise;
+  StoreDiurnalDay(d);
+  const TDiurnalEvents& e = g.R.Moon.Events;
+  EXPECT_EQ(ShortString(e.Events[0].Caption), "caption 1");
+  EXPECT_EQ(ShortString(e.Events[1].Detail), "detail 2");
+  EXPECT_EQ(ShortString(e.Events[2].Caption), "caption 0");
+  EXPECT_EQ(e.Events[2].Occurs, 1);
+  EXPECT_EQ(g.R.Moonlight.MoonriseHour, 22.5);
+  EXPECT_EQ(g.R.Moonlight.MoonsetHour, 10.25);
+  EXPECT_EQ(g.R.Moonlight.MoonriseOccurs, 1);
+  EXPECT_EQ(g.R.Moonlight.MoonsetOccurs, 1);
+}
+
+// The whole day from the library's state: Albany's default place, a week of days, each with two
+// or three events sorted by time, the moonlight values matching them, and the rise's caption kept
+// from the day before when it does not occur.
+TEST(RiseStore, DiurnalEventsFromTheLibraryState) {
+  g.S.Latitude = 42.665833;
+  g.S.Longitude = 73.798889;
+  g.S.SouthsStyle = 0;
+  g.R.Sun.SunriseHour = 7.0;
+  g.R.Sun.SunsetHour = 17.0;
+  g.R.Moonlight = MoonlightResults{};
+  bool sawMissingRise = false;
+  for (int day = 1; day <= 31; ++day) {
+    SetDate(1, day, 2025);
+    ZoneOffsetFor(1, day, 2025, 12.0);
+    std::string before = g.R.Moonlight.Caption[kMoonrise];
+    DiurnalEvents();
+    const TDiurnalEvents& e = g.R.Moon.Events;
+    int occurring = e.Events[0].Occurs + e.Events[1].Occurs + e.Events[2].Occurs;
+    EXPECT_GE(occurring, 2) << day;
+    std::string rise;
+    for (const TDiurnalEvent& ev : e.Events)
+      if (ShortString(ev.Caption).find("Moonrise: ") != std::string::npos) rise = ShortString(ev.Caption);
+    if (g.R.Moonlight.MoonriseOccurs) {
+      EXPECT_EQ(rise.rfind(g.R.Moonlight.MoonriseHour >= 7.0 && g.R.Moonlight.MoonriseHour <= 17.0
+                               ? "~Moonrise: ~" : "^Moonrise: ^", 0), 0u) << rise;
+    } else {
+      sawMissingRise = true;
+      EXPECT_EQ(g.R.Moonlight.Caption[kMoonrise], before) << day;
+    }
+    bool souths = false;
+    for (const TDiurnalEvent& ev : e.Events)
+      souths |= ShortString(ev.Caption).find("Souths: ") != std::string::npos &&
+                ShortString(ev.Detail).find(" above Southern Horizon.") != std::string::npos;
+    EXPECT_TRUE(souths) << day;
+  }
+  EXPECT_TRUE(sawMissingRise);
+}
+
+}  // namespace
