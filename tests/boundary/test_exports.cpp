@@ -110,6 +110,22 @@ TEST_F(Library, DateExportsStepAndValidate) {
   EXPECT_EQ(Fn<decltype(&RecalcForToday)>("RecalcForToday")(), st.wYear);
 }
 
+// The taskbar program loads and frees the library at every recalculation, for days.
+TEST_F(Library, SurvivesThousandsOfLoadsAndUnloads) {
+  char path[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameA(module_, path, sizeof path), 0u);
+  FreeLibrary(module_);
+  module_ = nullptr;
+  for (int i = 0; i < 3000; ++i) {
+    HMODULE m = LoadLibraryA(path);
+    ASSERT_NE(m, nullptr) << i;
+    auto init = reinterpret_cast<decltype(&InitKevrant)>(reinterpret_cast<void*>(GetProcAddress(m, "InitKevrant")));
+    ASSERT_NE(init, nullptr);
+    init();
+    FreeLibrary(m);
+  }
+}
+
 TEST_F(Library, VoidTableWithoutAFileIsWrittenWholeAndReportsMissing) {
   Fn<decltype(&InitKevrant)>("InitKevrant")();
   static TVOCTable table;
