@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "classlib/actions.h"
 #include "classlib/forms.h"
 
 namespace cl {
@@ -92,6 +93,35 @@ TCustomForm* GetParentForm(TControl* control) {
 }
 
 // ---- TControl ----
+
+class TControlActionLink : public TActionLink {
+ public:
+  explicit TControlActionLink(TControl* c) : TActionLink(c), c_(c) {
+    OnChange = [this](TObject* action) {
+      if (action) c_->ActionChange(action, false);
+    };
+  }
+  bool IsCaptionLinked() override { return TActionLink::IsCaptionLinked() && c_->Caption() == Custom()->Caption(); }
+  bool IsEnabledLinked() override { return TActionLink::IsEnabledLinked() && c_->Enabled() == Custom()->Enabled(); }
+  bool IsHintLinked() override { return TActionLink::IsHintLinked() && c_->Hint() == Custom()->Hint(); }
+  bool IsVisibleLinked() override { return TActionLink::IsVisibleLinked() && c_->Visible() == Custom()->Visible(); }
+  void SetCaption(const std::string& v) override {
+    if (IsCaptionLinked()) c_->SetCaption(v);
+  }
+  void SetEnabled(bool v) override {
+    if (IsEnabledLinked()) c_->SetEnabled(v);
+  }
+  void SetHint(const std::string& v) override {
+    if (IsHintLinked()) c_->SetHint(v);
+  }
+  void SetVisible(bool v) override {
+    if (IsVisibleLinked()) c_->SetVisible(v);
+  }
+
+ private:
+  TControl* c_;
+};
+
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
   font_.OnChange = [this](TObject*) {
@@ -284,8 +314,30 @@ void TControl::MouseLeave() {
   if (OnMouseLeave) OnMouseLeave(this);
 }
 
+TBasicAction* TControl::Action() const { return actionLink_ ? actionLink_->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* action) {
+  if (!action) {
+    actionLink_.reset();
+    return;
+  }
+  if (!actionLink_) actionLink_ = std::make_unique<TControlActionLink>(this);
+  actionLink_->SetAction(action);
+  ActionChange(action, IsLoading());
+}
+
+void TControl::ActionChange(TObject* sender, bool checkDefaults) {
+  auto* a = dynamic_cast<TCustomAction*>(sender);
+  if (!a) return;
+  if (!checkDefaults || Caption().empty()) SetCaption(a->Caption());
+  if (!checkDefaults || Enabled()) SetEnabled(a->Enabled());
+  if (!checkDefaults || Hint().empty()) SetHint(a->Hint());
+  if (!checkDefaults || Visible()) SetVisible(a->Visible());
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
+  else if (actionLink_) actionLink_->Execute(this);
 }
 
 void TControl::DblClick() {

@@ -17,6 +17,8 @@ namespace cl {
 
 class TWinControl;
 class TCustomForm;
+class TBasicAction;
+class TControlActionLink;
 
 struct TMessage {
   UINT Msg;
@@ -161,6 +163,11 @@ class TControl : public TComponent {
 
   virtual void Click();
   virtual void DblClick();
+  // The action the control follows (caption, enabled, hint, visible; a click runs it).
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* action);
+  TControlActionLink* ActionLink() const { return actionLink_.get(); }
+  virtual void ActionChange(TObject* sender, bool checkDefaults);
   virtual void Invalidate();
   void InvalidateRect(const RECT& r);
   virtual void Repaint();
@@ -226,6 +233,7 @@ class TControl : public TComponent {
   std::string hint_;
   TFont font_;
   TCustomPopupMenu* popupMenu_ = nullptr;
+  std::unique_ptr<TControlActionLink> actionLink_;
 };
 
 // A windowless control with a canvas bound to its parent's context while it paints.
