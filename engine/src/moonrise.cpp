@@ -196,6 +196,7 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
   for (int kind = kMoonrise; kind <= kMoonset; ++kind) {
     DiurnalEvent& ev = day.ByKind[kind];
     ev.Kind = kind;
+    double failDec = meanDec;  // the declination at which the event could not be computed
     // Steps 2-6: the first estimate.
     Prepared p0 = Prepare(s0, kind, lat, meanDec, true);
     Prepared p12 = Prepare(s12, kind, lat, meanDec, true);
@@ -211,7 +212,7 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
       Prepared p = Prepare(in.MoonAt(ev.Estimate), kind, lat, 0, false);
       ok = p.Ok && EventSidereal(kind, p.Topo, lat, &lst) &&
            ApplyShift(kind, lat, p.Topo.Dec, p.Size, &lst);
-      ev.Declination = p.Topo.Dec;
+      ev.Declination = failDec = p.Topo.Dec;
       if (ok) ev.Time = toLocal(lst);
     }
     // Step 9: directions; a Moon that does not cross the horizon neither rises nor sets.
@@ -228,7 +229,7 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
       ev = DiurnalEvent{};
       ev.Kind = kind;
       if (!circumpolarWarned) {
-        day.Warnings.push_back({"RiseSetDir", CircumpolarMessage(meanDec)});
+        day.Warnings.push_back({"RiseSetDir", CircumpolarMessage(failDec)});
         circumpolarWarned = true;
       }
       continue;

@@ -293,7 +293,7 @@ TEST(RiseDay, MoonThatNeitherRisesNorSets) {
     EXPECT_TRUE(d.ByKind[kTransit].Occurs);
     ASSERT_EQ(d.Warnings.size(), 2u);
     EXPECT_EQ(d.Warnings[0].Routine, "RiseSetDir");
-    EXPECT_EQ(d.Warnings[0].Message.rfind("Object Circumpolar or Invisible at Decl ", 0), 0u);
+    EXPECT_EQ(d.Warnings[0].Message, CircumpolarMessage(lon == 90.0 ? 23.441884 : -23.441884));
     EXPECT_EQ(d.Warnings[1].Routine, "SortMoonTimes");
     EXPECT_EQ(d.Warnings[1].Message, "Number of Diurnal Moon Events Not 2 or 3");
     TDiurnalEvents rec = DiurnalRecord(d);

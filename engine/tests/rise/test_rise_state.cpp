@@ -1,6 +1,14 @@
+#include <windows.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include "home.h"
+#include "regtest.h"
+#include "warnlog.h"
 
 #include "moonrise.h"
 #include "state.h"
@@ -79,6 +87,45 @@ TEST(RiseStore, DiurnalEventsFromTheLibraryState) {
     EXPECT_TRUE(souths) << day;
   }
   EXPECT_TRUE(sawMissingRise);
+}
+
+void ThrowingSink(const char* routine, const char* message) {
+  throw std::runtime_error(std::string(routine) + ": " + message);
+}
+
+// At Tromso the Moon stays up or down on some December days: those days go to the log as
+// warnings, rise and set do not occur, and nothing reaches the fatal box.
+TEST(RiseStore, FarNorthDaysAreWarningsNotFatal) {
+  kevtest::CleanSettings clean;
+  std::string log = GetModulePath(ThisModule()) + "Veltrane Log.txt";
+  DeleteFileA(log.c_str());
+  kevtest::SetText("Software\\Quorvex\\Veltrane\\Taskbar\\Settings", "Logging", "1");
+  FatalSink old = SetFatalSink(ThrowingSink);
+  g.S.Latitude = 69.6492;
+  g.S.Longitude = -18.9553;
+  g.R.Moonlight = MoonlightResults{};
+  int withoutRiseOrSet = 0;
+  for (int day = 1; day <= 31; ++day) {
+    SetDate(12, day, 2026);
+    ZoneOffsetFor(12, day, 2026, 12.0);
+    EXPECT_NO_THROW(DiurnalEvents()) << day;
+    if (!g.R.Moonlight.MoonriseOccurs && !g.R.Moonlight.MoonsetOccurs) {
+      ++withoutRiseOrSet;
+      EXPECT_EQ(g.R.Moonlight.MoonriseHour, 0.0);
+      EXPECT_EQ(g.R.Moonlight.Detail[kMoonrise], "");
+    }
+  }
+  SetFatalSink(old);
+  EXPECT_GE(withoutRiseOrSet, 1);
+  std::ifstream f(log, std::ios::binary);
+  std::stringstream text;
+  text << f.rdbuf();
+  f.close();
+  EXPECT_NE(text.str().find("WARNING - RiseSetDir - Object Circumpolar or Invisible at Decl "),
+            std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("WARNING - SortMoonTimes - Number of Diurnal Moon Events Not 2 or 3\r\n"),
+            std::string::npos);
+  DeleteFileA(log.c_str());
 }
 
 }  // namespace
