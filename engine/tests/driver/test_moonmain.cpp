@@ -272,4 +272,22 @@ TEST_F(MoonMainDay, VoidDayTakesTheVoidColour) {
   EXPECT_EQ(g.R.Taskbar.ShortLines[1], l2);
 }
 
+// North of the Moon's reach some days have no moonrise or moonset at all; the day still completes.
+TEST_F(MoonMainDay, DaysAtSeventyDegreesNorthComplete) {
+  g.S.Latitude = 69.65;
+  g.S.Longitude = -18.96;
+  for (int day = 1; day <= 30; ++day) {
+    At(6, day, 2024, 12.0);
+    MoonMain(1);
+    OrviaData d = FetchOrvia();
+    ASSERT_EQ(d.LineCount, 4) << day;
+    int occurring = 0;
+    for (int i = 0; i < 3; ++i) {
+      occurring += d.Events.Events[i].Occurs;
+      EXPECT_EQ(g.R.Taskbar.LongLines[7 + i].empty(), d.Events.Events[i].Occurs == 0) << day;
+    }
+    EXPECT_GE(occurring, 1) << day;  // the transit stays
+  }
+}
+
 }  // namespace
