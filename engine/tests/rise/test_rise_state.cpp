@@ -7,6 +7,7 @@
 #include <string>
 
 #include "home.h"
+#include "moonpos.h"
 #include "regtest.h"
 #include "warnlog.h"
 
@@ -126,6 +127,36 @@ TEST(RiseStore, FarNorthDaysAreWarningsNotFatal) {
   EXPECT_NE(text.str().find("WARNING - SortMoonTimes - Number of Diurnal Moon Events Not 2 or 3\r\n"),
             std::string::npos);
   DeleteFileA(log.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Quito, 15 August 2025: the first estimate of the rise is 23:51, the final time falls in the
+// last two minutes of the day and becomes 0:00, so the rise does not occur on that day.
+TEST(RiseDayReal, FinalRiseInTheLastMinutesBecomesMidnightAndDoesNotOccur) {
+  RiseInputs in;
+  in.Latitude = -0.2299;
+  in.Longitude = 78.5249;
+  in.ZoneOffsetHours = -5;
+  in.Month = 8;
+  in.Day = 15;
+  in.Year = 2025;
+  in.MoonAt = [](double h) {
+    MoonPosition p = MoonPositionAtLocal(8, 15, 2025, h, -5, 0);
+    return MoonSample{p.Longitude, p.Latitude, p.Rho, p.Size};
+  };
+  DiurnalDay d = ComputeDiurnalEvents(in);
+  const DiurnalEvent& r = d.ByKind[kMoonrise];
+  EXPECT_GT(r.Estimate, 23.8);
+  EXPECT_LT(r.Estimate, 23.9667);
+  EXPECT_EQ(r.Time, 0.0);
+  EXPECT_FALSE(r.Occurs);
+  EXPECT_TRUE(d.ByKind[kTransit].Occurs);
+  EXPECT_TRUE(d.ByKind[kMoonset].Occurs);
+  EXPECT_EQ(d.Order[0], kMoonrise);
+  EXPECT_TRUE(d.Warnings.empty());
 }
 
 }  // namespace
