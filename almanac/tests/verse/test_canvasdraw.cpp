@@ -6,6 +6,7 @@
 #include "backgroundlist.h"
 #include "canvasdraw.h"
 #include "drawhelpers.h"
+#include "poemlore.h"
 #include "classlib/reginifile.h"
 #include "regtest.h"
 #include "verse_fixture.h"
@@ -219,6 +220,42 @@ TEST(InstalledBackgrounds, DefaultStretchedAndTiledPicturesLoad) {
   EXPECT_TRUE(standard);
   EXPECT_GE(stretched, 2);
   EXPECT_GE(tiled, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VerseOnCanvas, OpenPickDrawClose) {
+  orvia::PoemLoreFatalSink old = orvia::SetPoemLoreFatalSink(versetest::ThrowingSink);
+  orvia::SetPoemLoreFolder(versetest::HostPath("KEV_DIST", ""));
+  RECT r{0, 0, 400, 200};
+  orvia::PoemLore(0, nullptr, 0, r, false, false, nullptr);
+  orvia::PickFrontCoverVerse();
+  cl::TBitmap bmp;
+  bmp.SetPixelFormat(cl::TPixelFormat::pf24bit);
+  bmp.SetSize(400, 200);
+  cl::TCanvas& c = bmp.Canvas();
+  c.Brush().SetColor(cl::clBlack);
+  c.FillRect(r);
+  c.Font().SetName("Tahoma");
+  c.Font().SetSize(10);
+  int right = 0;
+  int below = orvia::PoemLore(2, &c, cl::clWhite, r, false, true, &right);
+  const orvia::TVerseRecord& v = orvia::PoemLoreState.Verse;
+  int w = c.TextWidth(v.Lines[v.LongestLine - 1]), h = c.TextHeight(v.Lines[v.LongestLine - 1]);
+  int top = (201 - (v.NumLines + 1) * h) / 2;
+  EXPECT_EQ(below, top + v.NumLines * h);
+  EXPECT_EQ(right, (400 - w) / 2 + w);
+  int white = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) white += c.Pixel(x, y) == cl::clWhite;
+  EXPECT_GT(white, 50);
+  EXPECT_EQ(orvia::PoemLore(2, nullptr, cl::clWhite, r, false, true, &right), -1);
+  EXPECT_EQ(orvia::PoemLore(2, &c, cl::clWhite, RECT{0, 0, 20, 200}, false, true, &right), -1);
+  orvia::PoemLore(3, nullptr, 0, r, false, false, nullptr);
+  EXPECT_FALSE(orvia::PoemLoreState.Open);
+  orvia::SetPoemLoreFatalSink(old);
 }
 
 }  // namespace
