@@ -1,5 +1,6 @@
 #include "orviasettings.h"
 
+#include "canvasdraw.h"
 #include "classlib/reginifile.h"
 
 namespace orvia {
@@ -47,11 +48,11 @@ void ReadOrviaSettings(const std::string& verseFontName, int32_t verseFontSize, 
   s.TransAmt.Init("View", "TransAmt", 255);
   s.Moonglow.Init("View", "Moonglow", true);
   s.FormFadeSpeed.Init("View", "FormFadeSpeed", 16);
-  s.BGFile.Init("View", "BGFile", programFolder + "\\Themes\\Backgrounds\\sHorizon0.bmp");
-  s.TileBG.Init("View", "TileBG", false);
-  s.MasterBGIndex.Init("View", "MasterBGIndex", 1);
-  s.DoRule.Init("View", "DoRule", true);
-  s.DebugDOW.Init("View", "DebugDOW", false);
+  BGFile.Init("View", "BGFile", programFolder + "\\Themes\\Backgrounds\\sHorizon0.bmp");
+  TileBG.Init("View", "TileBG", false);
+  MasterBGIndex.Init("View", "MasterBGIndex", 1);
+  DoRule.Init("View", "DoRule", true);
+  DebugDOW.Init("View", "DebugDOW", false);
   s.WhatsOnStatusBar.Init("View", "WhatsOnStatusBar", 2);
   s.StatusBarAlignLeft.Init("View", "StatusBarAlignLeft", true);
   s.StartPage.Init("View", "StartPage", 0);
@@ -75,10 +76,10 @@ void SaveOrviaSettings(int32_t width, int32_t height, int32_t top, int32_t left,
                             &s.StartPage})
     v->Save();
   for (TBrindorRegStr* v : {&s.Proxy, &s.ExtrasVer, &s.VeltranePExportFolder, &s.PriFontName, &s.SecFontName,
-                            &s.PLFontName, &s.BGFile})
+                            &s.PLFontName, &BGFile})
     v->Save();
   for (TBrindorRegBool* v : {&s.RandomPLColor, &s.ShowLoreOnly, &s.ShowPoemOnly, &s.ShowAgeOnly, &s.ShowCitation,
-                             &s.Moonglow, &s.TileBG, &s.DoRule, &s.StatusBarAlignLeft})
+                             &s.Moonglow, &TileBG, &DoRule, &s.StatusBarAlignLeft})
     v->Save();
   delete SettingsIni;
   SettingsIni = nullptr;

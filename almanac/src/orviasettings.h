@@ -33,10 +33,8 @@ struct TOrviaSettings {
   TBrindorRegInt ToolbarTheme, StatusBarCutoverColor, TransAmt;
   TBrindorRegBool Moonglow;
   TBrindorRegInt FormFadeSpeed;
-  TBrindorRegStr BGFile;
-  TBrindorRegBool TileBG;
-  TBrindorRegInt MasterBGIndex;
-  TBrindorRegBool DoRule, DebugDOW;
+  // BGFile, TileBG, MasterBGIndex, DoRule and DebugDOW are the background painters' own
+  // (canvasdraw.h); they are read and written here in their places.
   TBrindorRegInt WhatsOnStatusBar;
   TBrindorRegBool StatusBarAlignLeft;
   TBrindorRegInt StartPage;
