@@ -1,7 +1,9 @@
 #include "pngspeedbutton.h"
 
+#include "classlib/actions.h"
+
 TPngSpeedButton::TPngSpeedButton(cl::TComponent* owner)
-    : TSpeedButton(owner), png_(std::make_unique<TPngPicture>()) {}
+    : cl::TSpeedButton(owner), png_(std::make_unique<TPngPicture>()) {}
 
 TPngSpeedButton::~TPngSpeedButton() = default;
 
@@ -27,44 +29,86 @@ void TPngSpeedButton::SetPngOptions(pngfn::TPngOptions value) {
   Invalidate();
 }
 
+void TPngSpeedButton::SetLayout(TButtonLayout v) {
+  layout_ = v;
+  Invalidate();
+}
+
+void TPngSpeedButton::SetMargin(int v) {
+  margin_ = v < -1 ? -1 : v;
+  Invalidate();
+}
+
+void TPngSpeedButton::SetSpacing(int v) {
+  spacing_ = v;
+  Invalidate();
+}
+
+void TPngSpeedButton::SetRightToLeft(bool v) {
+  rightToLeft_ = v;
+  Invalidate();
+}
+
+UINT TPngSpeedButton::BiDiFlags() const { return rightToLeft_ ? (DT_RIGHT | DT_RTLREADING) : 0; }
+
 void TPngSpeedButton::RefreshBlankGlyph() {
-  cl::TBitmap blank;
-  blank.SetSize(png_->Width(), png_->Height());
-  if (!blank.Empty()) {
-    blank.Canvas().Brush().SetColor(cl::clBtnFace);
-    RECT r{0, 0, blank.Width(), blank.Height()};
-    blank.Canvas().FillRect(r);
-    blank.Dormant();
+  cl::TBitmap& glyph = Glyph();
+  glyph.SetSize(png_->Width(), png_->Height());
+  if (!glyph.Empty()) {
+    glyph.Canvas().Brush().SetColor(cl::clBtnFace);
+    RECT r{0, 0, glyph.Width(), glyph.Height()};
+    glyph.Canvas().FillRect(r);
+    glyph.Dormant();
   }
-  SetGlyph(&blank);
-  SetNumGlyphs(1);
+  numGlyphs_ = 1;
 }
 
 void TPngSpeedButton::Loaded() {
-  TSpeedButton::Loaded();
+  cl::TSpeedButton::Loaded();
   RefreshBlankGlyph();
 }
 
+SIZE TPngSpeedButton::MeasureCaption() {
+  if (Caption().empty()) return SIZE{0, 0};
+  cl::TCanvas& c = Canvas();
+  HDC screen = nullptr;
+  if (!c.HandleAllocated()) {
+    screen = GetDC(nullptr);
+    c.SetHandle(screen);
+    c.Font().Assign(&Font());
+  }
+  RECT r{0, 0, ClientRect().right, 0};
+  c.DrawText(Caption(), r, BiDiFlags() | DT_CALCRECT);
+  if (screen) {
+    c.SetHandle(nullptr);
+    ReleaseDC(nullptr, screen);
+  }
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
 POINT TPngSpeedButton::GlyphPos() {
+  const bool pressed = State() == 2 && !Down();
   return CalcPngButtonLayout(SIZE{png_->Width(), png_->Height()}, MeasureCaption(), ClientRect(), BiDiFlags(),
-                             Spacing(), Margin(), Layout(), Down(), Pressed());
+                             spacing_, margin_, layout_, Down(), pressed);
 }
 
 void TPngSpeedButton::Paint() {
-  TSpeedButton::Paint();
+  cl::TSpeedButton::Paint();
   if (!png_) return;
   const POINT at = GlyphPos();
   const RECT r{at.x, at.y, at.x + png_->Width(), at.y + png_->Height()};
   pngfn::DrawPngImage(png_.get(), Canvas(), r, Enabled() ? 0 : pngOptions_);
 }
 
-void TPngSpeedButton::ActionChange(TCustomAction* sender, bool checkDefaults) {
-  TSpeedButton::ActionChange(sender, checkDefaults);
-  if (!sender || !(png_->Empty() || imageFromAction_)) return;
-  TActionList* list = sender->ActionList();
-  cl::TImageList* images = list ? list->Images : nullptr;
-  if (!images || sender->ImageIndex() < 0 || sender->ImageIndex() >= images->Count()) return;
-  pngfn::PngFromImageList(png_.get(), images, sender->ImageIndex());
+void TPngSpeedButton::ActionChange(cl::TObject* sender, bool checkDefaults) {
+  cl::TSpeedButton::ActionChange(sender, checkDefaults);
+  auto* action = dynamic_cast<cl::TCustomAction*>(sender);
+  if (!action || !(png_->Empty() || imageFromAction_)) return;
+  cl::TActionList* list = action->ActionList();
+  cl::TImageList* images = list ? list->Images() : nullptr;
+  if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
+  pngfn::PngFromImageList(png_.get(), images, action->ImageIndex());
   RefreshBlankGlyph();
   imageFromAction_ = true;
+  Invalidate();
 }
