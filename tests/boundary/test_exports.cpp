@@ -141,4 +141,19 @@ TEST_F(Library, VoidTableWithoutAFileIsWrittenWholeAndReportsMissing) {
   EXPECT_LE(now, 1);
 }
 
+TEST(VersionResources, EachDeliverableCarriesTheProductVersion) {
+  for (const char* file : {"Kevrant.dll", "Orvia.exe", "Veltrane.exe"}) {
+    std::string path = std::string("Z:") + std::getenv("KEV_DIST") + "/" + file;
+    DWORD handle = 0, size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+    ASSERT_GT(size, 0u) << file;
+    std::string data(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, data.data())) << file;
+    char* text = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueA(data.data(), "\\StringFileInfo\\040904E4\\FileVersion",
+                               reinterpret_cast<void**>(&text), &len)) << file;
+    EXPECT_STREQ(text, "1.0.0.1") << file;
+  }
+}
+
 }  // namespace
