@@ -179,8 +179,10 @@ H msgbox 300 >/dev/null 2>&1 && fail "a box for the missing sticky-note program"
 cp "$KEV_BUILD/testbin/orvia_standin.exe" "$APP/sticky.exe"
 H post "$W" 0x111 108 0 >/dev/null
 wait_lines "$CALLS" "" 6
-expected="\"$(winepath -w "$APP/sticky.exe")\" 127.0.0.1 \"\\n\\n\""
-[ "$(tail -n 1 "$CALLS" | tr -d '\r')" = "$expected" ] || fail "sticky.exe command line: $(tail -n 1 "$CALLS")"
+# The note's text is the day's; only its frame is fixed.
+prefix="\"$(winepath -w "$APP/sticky.exe")\" 127.0.0.1 \""
+line=$(tail -n 1 "$CALLS" | tr -d '\r')
+[[ "$line" == "$prefix"*'\n\n"' ]] || fail "sticky.exe command line: $line"
 echo "sticky-note command started sticky.exe by its full path"
 
 # A second start leaves at once and touches nothing.
