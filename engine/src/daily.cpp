@@ -5,7 +5,6 @@
 #include "calendar.h"
 #include "cycles.h"
 #include "dayfacts.h"
-#include "daysun.h"
 #include "frontpanel.h"
 #include "manzil.h"
 #include "moonpos.h"
@@ -13,9 +12,12 @@
 #include "moonsign.h"
 #include "nodes.h"
 #include "phases.h"
+#include "planetaryhour.h"
 #include "planets.h"
 #include "seams.h"
+#include "seasons.h"
 #include "state.h"
+#include "sun.h"
 #include "textutil.h"
 #include "timezone.h"
 #include "voc.h"
@@ -59,7 +61,10 @@ void RunMoonMain(bool withSignChange) {
   ComputeManzil(place.Longitude);
 
   // The Sun, the planetary hour, the seasons and the cycles.
-  ComputeSunDay();
+  SunDay sun = SunDayNow();
+  StoreSunDay(sun);
+  PlanetaryHourNow(sun.Daylight);
+  SeasonsNow();
   ComputeCycles();
 
   // Almanac lines 1-4 and the taskbar and front-panel lines built from the same facts.

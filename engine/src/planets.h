@@ -9,7 +9,7 @@
 
 namespace kev {
 
-enum Planet : int { kVenus = 0, kMars, kJupiter, kSaturn, kMercury, kPlanetCount };
+enum PlanetBody : int { kVenus = 0, kMars, kJupiter, kSaturn, kMercury, kPlanetCount };
 
 struct PlanetPlace {
   double Longitude = 0;  // geocentric ecliptic longitude, epoch 1980 (degrees)
