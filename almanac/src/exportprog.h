@@ -1,0 +1,46 @@
+// The progress window of the handheld cache export.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "classlib/comctrls.h"
+#include "classlib/forms.h"
+#include "classlib/stdctrls.h"
+#include "handheldcmd.h"
+
+namespace orvia {
+
+// The year being exported, set by the export before it creates the form.
+extern int32_t ExportYear;
+
+class TExportProgForm : public cl::TForm {
+ public:
+  using cl::TForm::TForm;
+  cl::TLabel* SyncMsg1 = nullptr;
+  cl::TProgressBar* ExportProgBar = nullptr;
+
+ protected:
+  void ReadFormData() override;
+};
+
+// The parts of the transfer host every window shares: the progress form owned by Owner, the
+// application's message pump, the program folder and message boxes without owner.
+class TProgressWindowHost : public TTransferHost {
+ public:
+  explicit TProgressWindowHost(cl::TComponent* owner) : owner_(owner) {}
+  void ShowProgress(int max) override;
+  void StepProgress() override;
+  void FreeProgress() override;
+  void ProcessMessages() override;
+  std::string ProgramFolder() override;
+  void ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  TExportProgForm* ProgressForm() const { return form_.get(); }
+
+ private:
+  cl::TComponent* owner_;
+  std::unique_ptr<TExportProgForm, cl::TComponentDeleter> form_;
+};
+
+}  // namespace orvia
