@@ -1,6 +1,8 @@
 #include "pngicons.h"
 
 #include <cstring>
+#include <cwchar>
+#include <vector>
 
 #include "classlib/imagelist.h"
 
@@ -54,7 +56,54 @@ uint32_t PaletteIndexAt(const TPngPicture& png, int x, int y) {
   return bits == 1 ? (src[x >> 3] >> (7 - (x & 7))) & 1 : bits == 4 ? (src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15 : src[x];
 }
 
+// Major and minor of the version="a.b..." part of an encoded assembly identity; 0 when absent.
+DWORD IdentityVersion(const wchar_t* identity) {
+  if (!identity) return 0;
+  const wchar_t* v = wcsstr(identity, L"version=\"");
+  if (!v) return 0;
+  v += 9;
+  DWORD major = 0, minor = 0;
+  while (*v >= L'0' && *v <= L'9' && major < 0x10000) major = major * 10 + DWORD(*v++ - L'0');
+  if (*v == L'.') {
+    ++v;
+    while (*v >= L'0' && *v <= L'9' && minor < 0x10000) minor = minor * 10 + DWORD(*v++ - L'0');
+  }
+  return major >= 0x10000 || minor >= 0x10000 ? 0 : (major << 16) | minor;
+}
+
+DWORD BoundAssemblyVersion() {
+  ACTCTX_SECTION_KEYED_DATA data{};
+  data.cbSize = sizeof data;
+  if (!FindActCtxSectionStringA(FIND_ACTCTX_SECTION_KEY_RETURN_HACTCTX, nullptr,
+                                ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, "comctl32.dll", &data)) {
+    return 0;
+  }
+  DWORD version = 0;
+  SIZE_T needed = 0;
+  DWORD index = data.ulAssemblyRosterIndex;
+  QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext, nullptr, 0, &needed);
+  if (needed >= sizeof(ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION) && needed < 65536) {
+    std::vector<uint8_t> buffer(needed);
+    if (QueryActCtxW(0, data.hActCtx, &index, AssemblyDetailedInformationInActivationContext, buffer.data(),
+                     buffer.size(), &needed)) {
+      auto* info = reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(buffer.data());
+      version = IdentityVersion(info->lpAssemblyEncodedAssemblyIdentity);
+    }
+  }
+  ReleaseActCtx(data.hActCtx);
+  return version;
+}
+
 }  // namespace
+
+DWORD CommonControlsVersion() {
+  static const DWORD version = [] {
+    const DWORD reported = cl::TImageList::ComCtlVersion();
+    const DWORD bound = BoundAssemblyVersion();
+    return bound > reported ? bound : reported;
+  }();
+  return version;
+}
 
 uint8_t IconAlphaAt(const TPngPicture& png, int x, int y) {
   TChunkIHDR* h = png.HeaderChunk();
@@ -152,7 +201,7 @@ HICON PngToIcon(TPngPicture* png, cl::TColor background, DWORD comctlVersion) {
 }
 
 HICON PngToIcon(TPngPicture* png, cl::TColor background) {
-  return PngToIcon(png, background, cl::TImageList::ComCtlVersion());
+  return PngToIcon(png, background, CommonControlsVersion());
 }
 
 }  // namespace pngfn

@@ -14,7 +14,12 @@ namespace pngfn {
 // Packed common-controls version at or above which icons carry alpha.
 constexpr DWORD kAlphaIconVersion = 0x60000;
 
-// PngToIcon with the version given (tests) or taken from the running process.
+// The common-controls version of the process: the library's own report, or the version of the
+// side-by-side common-controls assembly the process is bound to when that is higher (Wine's
+// version 6 assembly reports 5.81).
+DWORD CommonControlsVersion();
+
+// PngToIcon with the version given (tests) or CommonControlsVersion.
 HICON PngToIcon(TPngPicture* png, cl::TColor background, DWORD comctlVersion);
 HICON PngToIcon(TPngPicture* png, cl::TColor background);
 HICON AlphaIconFromPng(TPngPicture* png);

@@ -60,9 +60,15 @@ void AddSolid(TPngImageList& list, uint8_t r, uint8_t g, uint8_t b) {
 
 }  // namespace
 
-// Alpha icons (common controls 6) hold the fade in their alpha; masked icons (older versions,
-// and Wine, whose library reports 5.81 under any manifest) hold it blended onto no colour (black).
-bool AlphaPath() { return cl::TImageList::ComCtlVersion() >= pngfn::kAlphaIconVersion; }
+// Alpha icons (common controls 6) hold the fade in their alpha; masked icons (older versions)
+// hold it blended onto no colour (black).
+bool AlphaPath() { return pngfn::CommonControlsVersion() >= pngfn::kAlphaIconVersion; }
+
+TEST(PngImageList, TakesTheAlphaIconPathUnderItsManifest) {
+  std::printf("common controls: reported %08lx, bound %08lx\n", cl::TImageList::ComCtlVersion(),
+              pngfn::CommonControlsVersion());
+  EXPECT_TRUE(AlphaPath());
+}
 
 TEST(PngImageList, NineteenResourcesInOneUpdateRebuildOnce) {
   CountingList list(nullptr);
@@ -79,6 +85,13 @@ TEST(PngImageList, NineteenResourcesInOneUpdateRebuildOnce) {
   list.Draw(drawn->Canvas(), 0, 0, 19);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) ASSERT_EQ(drawn->Canvas().Pixel(x, y), cl::RGBColor(1, 2, 3));
+  // Clear corners show the background, whatever it is.
+  for (cl::TColor back : {cl::clBlack, cl::RGBColor(90, 160, 30), cl::clWhite}) {
+    auto bmp = testpng::Canvas(32, 32, back);
+    ImageList_Draw(list.Handle(), 3, bmp->Canvas().Handle(), 0, 0, ILD_TRANSPARENT);
+    EXPECT_EQ(bmp->Canvas().Pixel(0, 0), back);
+    EXPECT_EQ(bmp->Canvas().Pixel(31, 31), back);
+  }
   // The system list holds every disc in order.
   for (int i = 0; i < 19; ++i) {
     const TPngColor c = list.PngImages()->Items(i)->PngImage()->ReadPixel(16, 16);
