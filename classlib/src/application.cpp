@@ -43,6 +43,9 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_UPDOWN_CLASS | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&icc);
+  auto steps = std::move(initProcs_);
+  initProcs_.clear();
+  for (auto& step : steps) step();
   Handle();
 }
 

@@ -53,6 +53,11 @@ void TLabel::AdjustBounds() {
   SetBounds(left, top_, r.right, r.bottom);
 }
 
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
 void TLabel::SetAlignment(TAlignment a) {
   if (a == alignment_) return;
   alignment_ = a;

@@ -153,7 +153,9 @@ class TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
+  // Common controls, the start-up steps in the order they were added, the hidden window.
   void Initialize();
+  void AddInitProc(std::function<void()> step) { initProcs_.push_back(std::move(step)); }
   HWND Handle();
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title);
@@ -231,6 +233,7 @@ class TApplication : public TComponent {
   RECT hintCursorRect_{};
   int hintStage_ = 0;
   std::vector<std::pair<int, TWindowHook>> hooks_;
+  std::vector<std::function<void()>> initProcs_;
   int nextHook_ = 1;
   struct PreprocessedKey {
     HWND wnd;

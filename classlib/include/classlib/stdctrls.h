@@ -22,6 +22,7 @@ class TLabel : public TGraphicControl {
   bool ShowAccelChar = true;
   // Sizes the label to its text (WordWrap keeps the width).
   void AdjustBounds();
+  void Loaded() override;
   void TextChanged() override;
   void FontChanged() override;
 

@@ -5,6 +5,7 @@
 #include "classlib/forms.h"
 #include "classlib/stdctrls.h"
 #include "classlib/timer.h"
+#include "classlib/comctrls.h"
 
 using namespace cl;
 
@@ -204,4 +205,52 @@ TEST(Window, TheShowHintFilterSeesTheControlAndTheCursorInClientCoordinates) {
   Application()->CancelHint();
   EXPECT_FALSE(IsWindowVisible(hw));
   Application()->OnShowHint = nullptr;
+}
+
+TEST(Window, ValuesSetFromCodeFireNoChangeEventsButTheUsersChoicesDo) {
+  FormPtr f = NewForm();
+  auto* track = new TTrackBar(f.get());
+  track->SetParent(f.get());
+  track->SetRange(0, 20);
+  int trackChanges = 0;
+  track->OnChange = [&](TObject*) { ++trackChanges; };
+  auto* combo = new TComboBox(f.get());
+  combo->SetParent(f.get());
+  combo->SetTop(60);
+  combo->Style = TComboBoxStyle::csDropDownList;
+  for (const char* s : {"Tahoma", "Arial", "arial"}) combo->Items().Add(s);
+  int comboChanges = 0;
+  combo->OnChange = [&](TObject*) { ++comboChanges; };
+  auto* check = new TCheckBox(f.get());
+  check->SetParent(f.get());
+  check->SetTop(100);
+  int clicks = 0;
+  check->OnClick = [&](TObject*) { ++clicks; };
+  f->Show();
+
+  track->SetPosition(7);
+  EXPECT_EQ(track->Position(), 7);
+  EXPECT_EQ(trackChanges, 0);
+  SendMessageA(track->Handle(), TBM_SETPOS, TRUE, 9);  // as the user's drag leaves it
+  SendMessageA(f->Handle(), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 9), reinterpret_cast<LPARAM>(track->Handle()));
+  EXPECT_EQ(trackChanges, 1);
+  EXPECT_EQ(track->Position(), 9);
+
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->GetText(), "Arial");
+  EXPECT_EQ(comboChanges, 0);
+  SendMessageA(combo->Handle(), CB_SETCURSEL, 2, 0);
+  SendMessageA(f->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->Handle()));
+  EXPECT_EQ(comboChanges, 1);
+  EXPECT_EQ(combo->Items().IndexOf("ARIAL"), 1);
+  combo->Items().CaseSensitive = true;
+  EXPECT_EQ(combo->Items().IndexOf("arial"), 2);
+  EXPECT_EQ(combo->Items().IndexOf("TAHOMA"), -1);
+
+  SendMessageA(check->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(clicks, 1);
+  check->SetChecked(true);  // unchanged: nothing
+  EXPECT_EQ(clicks, 1);
 }
