@@ -83,6 +83,9 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND wnd, UINT msg, WPARAM wparam, LPA
       case WM_CLOSE:
         if (app->mainForm_) app->mainForm_->Close();
         return 0;
+      case CM_APPKEYDOWN:
+      case CM_APPSYSCOMMAND:
+        return 0;  // no hook wanted it
       case WM_ACTIVATEAPP:
         app->active_ = wparam != 0;
         if (app->active_ && app->OnActivate) app->OnActivate(app);
@@ -108,6 +111,31 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND wnd, UINT msg, WPARAM wparam, LPA
     return 0;
   }
   return DefWindowProcA(wnd, msg, wparam, lparam);
+}
+
+namespace {
+
+using HtmlHelpProc = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+
+HtmlHelpProc HtmlHelpFunction() {
+  static HtmlHelpProc p = [] {
+    HMODULE m = LoadLibraryA("hhctrl.ocx");
+    return m ? reinterpret_cast<HtmlHelpProc>(reinterpret_cast<void*>(GetProcAddress(m, "HtmlHelpA"))) : nullptr;
+  }();
+  return p;
+}
+
+}  // namespace
+
+bool TApplication::HelpCommand(UINT command, DWORD_PTR data) {
+  HtmlHelpProc hh = HtmlHelpFunction();
+  if (!hh || HelpFile.empty()) return false;
+  HWND owner = mainForm_ && mainForm_->HandleAllocated() ? mainForm_->Handle() : Handle();
+  return hh(owner, HelpFile.c_str(), command, data) != nullptr;
+}
+
+bool TApplication::HelpContext(int context) {
+  return HelpCommand(0x000F /* HH_HELP_CONTEXT */, static_cast<DWORD_PTR>(context));
 }
 
 int TApplication::HookMainWindow(TWindowHook hook) {
@@ -208,6 +236,7 @@ bool TApplication::IsKeyMsg(MSG& msg) {
     OnShortCut(msg, handled);
     if (handled) return true;
   }
+  if (!hooks_.empty() && SendMessageA(Handle(), CM_APPKEYDOWN, key, msg.lParam) == 1) return true;
   // ...then dialog navigation.
   if (form && msg.message == WM_KEYDOWN) {
     switch (key) {
@@ -507,6 +536,11 @@ TFont& TScreen::HintFont() {
 TFont& TScreen::MenuFont() {
   if (!menuFont_) menuFont_ = FontFrom(Metrics().lfMenuFont);
   return *menuFont_;
+}
+
+TFont& TScreen::SmallCaptionFont() {
+  if (!smallCaptionFont_) smallCaptionFont_ = FontFrom(Metrics().lfSmCaptionFont);
+  return *smallCaptionFont_;
 }
 
 TFont& TScreen::IconFont() {

@@ -1239,6 +1239,7 @@ void TWinControl::WndProc(TMessage& m) {
         while (withMenu && !withMenu->PopupMenu()) withMenu = withMenu == this ? nullptr : this;
         if (withMenu && withMenu->PopupMenu()->AutoPopup) {
           withMenu->PopupMenu()->PopupComponent = target;
+          withMenu->PopupMenu()->PopupPoint = sp;
           withMenu->PopupMenu()->Popup(sp.x, sp.y);
           handled = true;
         }

@@ -465,7 +465,13 @@ void TCustomForm::WndProc(TMessage& m) {
         }
       }
       break;
-    case WM_GETMINMAXINFO:
+    case WM_SYSCOMMAND:
+      // The menu key goes to the application's hooks first.
+      if ((m.WParam & 0xFFF0) == SC_KEYMENU && m.LParam != VK_SPACE &&
+          SendMessageA(Application()->Handle(), CM_APPSYSCOMMAND, m.WParam, m.LParam) == 1) {
+        m.Result = 0;
+        return;
+      }
       break;
   }
   TWinControl::WndProc(m);

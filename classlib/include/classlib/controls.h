@@ -84,6 +84,8 @@ class TCustomPopupMenu : public TComponent {
   virtual bool IsShortCut(const MSG& msg) { return false; }
   bool AutoPopup = true;
   TComponent* PopupComponent = nullptr;
+  // Where the last context-menu request put it (screen).
+  POINT PopupPoint{-1, -1};
   TNotifyEvent OnPopup;
 };
 

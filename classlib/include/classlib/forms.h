@@ -13,6 +13,12 @@
 
 namespace cl {
 
+// Messages the application window's hooks see: a form's Alt / F10 menu key (wParam: the
+// WM_SYSCOMMAND command, lParam: its lParam) and a key no control or form used (wParam: the key,
+// lParam: the key data). A hook that handles one sets Result to 1.
+constexpr UINT CM_APPKEYDOWN = 0xB016;
+constexpr UINT CM_APPSYSCOMMAND = 0xB017;
+
 using TModalResult = int;
 enum : TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
@@ -206,6 +212,11 @@ class TApplication : public TComponent {
   std::function<void(MSG& msg, bool& handled)> OnMessage;
   TShortCutEvent OnShortCut;
 
+  // HTML help of HelpFile (through hhctrl.ocx when present); false when there is none.
+  std::string HelpFile;
+  bool HelpContext(int context);
+  bool HelpCommand(UINT command, DWORD_PTR data);
+
   // Window hooks that see the hidden window's messages first (true: handled).
   using TWindowHook = std::function<bool(TMessage& m)>;
   int HookMainWindow(TWindowHook hook);
@@ -273,6 +284,7 @@ class TScreen : public TObject {
   TFont& HintFont();
   TFont& MenuFont();
   TFont& IconFont();
+  TFont& SmallCaptionFont();
 
   TCustomForm* ActiveForm() const { return activeForm_; }
   int FormCount() const { return static_cast<int>(forms_.size()); }
@@ -286,7 +298,7 @@ class TScreen : public TObject {
   TCursor cursor_ = crDefault;
   std::vector<std::string> fonts_;
   bool fontsLoaded_ = false;
-  std::unique_ptr<TFont> hintFont_, menuFont_, iconFont_;
+  std::unique_ptr<TFont> hintFont_, menuFont_, iconFont_, smallCaptionFont_;
   TCustomForm* activeForm_ = nullptr;
   std::vector<TCustomForm*> forms_;
 };

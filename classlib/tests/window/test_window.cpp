@@ -254,3 +254,31 @@ TEST(Window, ValuesSetFromCodeFireNoChangeEventsButTheUsersChoicesDo) {
   check->SetChecked(true);  // unchanged: nothing
   EXPECT_EQ(clicks, 1);
 }
+
+TEST(Window, TheMenuKeyAndUnusedKeysReachTheApplicationHooks) {
+  FormPtr f = NewForm();
+  f->Show();
+  std::vector<std::string> seen;
+  int id = Application()->HookMainWindow([&](TMessage& m) {
+    if (m.Msg == CM_APPSYSCOMMAND) {
+      seen.push_back("menu key");
+      m.Result = 1;
+      return true;
+    }
+    if (m.Msg == CM_APPKEYDOWN) {
+      seen.push_back("key " + std::to_string(m.WParam));
+      m.Result = m.WParam == VK_F9 ? 1 : 0;
+      return true;
+    }
+    return false;
+  });
+  SendMessageA(f->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  int keyDowns = 0;
+  f->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { ++keyDowns; };
+  PostMessageA(f->Handle(), WM_KEYDOWN, VK_F9, 0);
+  PostMessageA(f->Handle(), WM_KEYDOWN, VK_F8, 0);
+  Application()->ProcessMessages();
+  Application()->UnhookMainWindow(id);
+  EXPECT_EQ(seen, (std::vector<std::string>{"menu key", "key 120", "key 119"}));
+  EXPECT_EQ(keyDowns, 2);  // the form's own key event came first
+}
