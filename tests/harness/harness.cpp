@@ -236,6 +236,7 @@ int Usage() {
                "       close WIN | gone WIN MS | msgbox MS [PID] | msgbox-press MS BUTTON-ID [PID] |\n"
                "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM |\n"
                "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN |\n"
+               "       move WIN X Y W H | rect WIN | showcmd WIN N | sysclose WIN |\n"
                "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS\n");
   return 2;
 }
@@ -411,6 +412,40 @@ int main(int argc, char** argv) {
       i = end;
       Sleep(150);
     }
+    return 0;
+  }
+  if (cmd == "move" && argc >= 7) {
+    // Restores the window, then gives it these bounds (screen coordinates).
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    ShowWindow(w, SW_RESTORE);
+    return SetWindowPos(w, nullptr, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                        SWP_NOZORDER | SWP_NOACTIVATE)
+               ? 0
+               : Fail("move failed");
+  }
+  if (cmd == "rect" && argc >= 3) {
+    // Left, top, width and height of the window.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    RECT r;
+    GetWindowRect(w, &r);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+  }
+  if (cmd == "showcmd" && argc >= 4) {
+    // ShowWindow with a numeric command (3 maximise, 6 minimise, 9 restore).
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    ShowWindow(w, std::atoi(argv[3]));
+    return 0;
+  }
+  if (cmd == "sysclose" && argc >= 3) {
+    // Whether the system menu's Close is enabled: prints 1 or 0.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    UINT state = GetMenuState(GetSystemMenu(w, FALSE), SC_CLOSE, MF_BYCOMMAND);
+    std::printf("%d\n", (state & (MF_GRAYED | MF_DISABLED)) ? 0 : 1);
     return 0;
   }
   if (cmd == "pid" && argc >= 3) {

@@ -1,0 +1,108 @@
+#include "orviaform_rules.h"
+
+#include <cstdlib>
+
+namespace orvia {
+
+TStartSwitch StartSwitch(const std::string& arg) {
+  if (arg == "/ABOUT") return TStartSwitch::About;
+  if (arg == "/CAL") return TStartSwitch::Cal;
+  if (arg == "/OPEN") return TStartSwitch::Open;
+  return TStartSwitch::None;
+}
+
+TBounds CentredBounds(int width, int height, int screenWidth, int screenHeight) {
+  // Integer division truncates toward zero, as the halving should.
+  return TBounds{(screenWidth - width) / 2, (screenHeight - height) / 2, width, height};
+}
+
+TBounds StartBounds(const TStoredPlacement& s, const TBounds& formData, int screenWidth, int screenHeight,
+                    const std::function<bool(const TBounds&)>& onMonitor) {
+  TBounds b = formData;
+  if (s.StartWidth != -1 && s.StartHeight != -1) {
+    b.Width = s.StartWidth;
+    b.Height = s.StartHeight;
+  }
+  if (s.StartTop != -1 && s.StartLeft != -1) {
+    b.Top = s.StartTop;
+    b.Left = s.StartLeft;
+  }
+  if ((s.StartWidth == -1 && s.StartTop == -1) || (onMonitor && !onMonitor(b)))
+    b = CentredBounds(b.Width, b.Height, screenWidth, screenHeight);
+  return b;
+}
+
+std::vector<int> FadeInValues(int target, int step) {
+  std::vector<int> v;
+  if (step < 1) step = 1;
+  for (int a = 0; a <= target; a += step) v.push_back(a);
+  v.push_back(target);
+  return v;
+}
+
+std::vector<int> FadeOutValues(int start, int step) {
+  std::vector<int> v;
+  if (step < 1) step = 1;
+  for (int a = start; a >= 0; a -= step) v.push_back(a);
+  return v;
+}
+
+TVerseFilters NormalisedFilters(const TVerseFilters& f) {
+  int on = f.LoreOnly + f.PoemOnly + f.AgeOnly;
+  return on > 1 ? TVerseFilters{} : f;
+}
+
+const char* FilterMenuItem(const TVerseFilters& f) {
+  // Checked in this order; the items are one radio group, so the last checked wins.
+  const char* item = "AllPoemLore1";
+  if (f.LoreOnly) item = "ShowMoonloreOnly1";
+  if (f.AgeOnly) item = "ShowAgeOnly1";
+  if (f.PoemOnly) item = "ShowMoonPoemsOnly1";
+  return item;
+}
+
+TIconSet ToolbarIconSet(int32_t theme) {
+  switch (theme) {
+    case 0: return {"ToolbarDefault32", "TBDefMed"};
+    case 1: return {"ToolbarDefault48", "TBDefLg"};
+    case 2: return {"ToolbarDefault24", "TBDefSmall"};
+    case 3: return {"CrystalAltImageList", "TBCrystalAlt"};
+    case 4: return {"VistaImageList", "TBVista"};
+    case 5: return {"AbstractXPImageList", "TBAbstractXP"};
+    case 6: return {"RillaImageList", "TBRilla"};
+  }
+  return {nullptr, nullptr};
+}
+
+const char* PageButton(uint8_t page) {
+  switch (page) {
+    case 0: return "TitleBtn";
+    case 1: return "MoonBtn";
+    case 2: return "ManzilBtn";
+    case 4: return "SunBtn";
+    case 5: return "SeasonsBtn";
+    case 6: return "PhaseCalBtn";
+    case 7: return "CyclesBtn";
+  }
+  return nullptr;
+}
+
+bool IsSmallWindow(int clientWidth, int clientHeight) { return clientWidth < 475 || clientHeight < 312; }
+
+bool HintInBand(int y, int hintTop, int statusBarTop) { return y >= hintTop && y <= statusBarTop - 40; }
+
+bool IsDefaultFontSet(const std::string& priName, int32_t priSize, int32_t priStyle, const std::string& plName,
+                      int32_t plSize, int32_t plStyle) {
+  return priName == "Times New Roman" && priSize == 20 && priStyle == 0 && plName == "Times New Roman" &&
+         plSize == -15 && plStyle == 1;
+}
+
+int32_t RandomPastelColour(std::mt19937& rng) {
+  std::uniform_int_distribution<int> d(0, 115);
+  for (;;) {
+    int r = 140 + d(rng), g = 140 + d(rng), b = 140 + d(rng);
+    if (std::abs(r - g) > 20 && std::abs(r - b) > 20 && std::abs(g - b) > 20) return r + g * 256 + b * 65536;
+  }
+}
+
+}  // namespace orvia

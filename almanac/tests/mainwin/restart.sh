@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Orvia started twice in the test prefix: the bounds a user leaves (restored, even when the window
+# was maximised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" end
+# the program and write the settings; "/OPEN" disables the system menu's Close.
+set -uo pipefail
+: "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
+H="$KEV_BUILD/testbin/harness.exe"
+KEY='HKCU\Software\Quorvex\Veltrane\Orvia'
+fails=0; passes=0
+check() { if eval "$2"; then passes=$((passes+1)); else echo "FAIL: $1"; fails=$((fails+1)); fi; }
+harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
+stored() { "$WINE_RUN" reg query "$KEY\\$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }'; }
+forget() { "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1; }
+RC=""
+ends_within() {  # pid seconds: waits for the process; RC is its exit code or "hung"
+  local pid=$1 t=$2
+  for _ in $(seq 1 $((t * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; RC=$?; return; fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null; RC=hung
+}
+trap forget EXIT
+forget
+
+# First start: defaults, centred. Move and resize it, maximise it, close it.
+"$WINE_RUN" "$KEV_DIST/Orvia.exe" & first=$!
+w=$(harness wait TOrviaForm Veltrane 20000)
+check "first start shows its window" '[ -n "$w" ]'
+check "first start is centred at the default size" '[ "$(harness rect "$w")" = "106 55 812 657" ]'
+harness move "$w" 70 80 700 500
+check "moved" '[ "$(harness rect "$w")" = "70 80 700 500" ]'
+harness showcmd "$w" 3
+sleep 0.3
+harness close "$w"
+ends_within $first 20; rc=$RC
+check "first start ends with 0 after the close (got $rc)" '[ "$rc" = 0 ]'
+check "restored left written" '[ "$(stored Window StartLeft)" = 70 ]'
+check "restored top written" '[ "$(stored Window StartTop)" = 80 ]'
+check "restored width written" '[ "$(stored Window StartWidth)" = 700 ]'
+check "restored height written" '[ "$(stored Window StartHeight)" = 500 ]'
+
+# Second start: where the first was left.
+"$WINE_RUN" "$KEV_DIST/Orvia.exe" /open & second=$!
+w=$(harness wait TOrviaForm Veltrane 20000)
+check "second start shows its window" '[ -n "$w" ]'
+check "second start comes back at the saved bounds" '[ "$(harness rect "$w")" = "70 80 700 500" ]'
+check "/open disables the system menu's Close" '[ "$(harness sysclose "$w")" = 0 ]'
+"$WINE_RUN" "$KEV_DIST/Orvia.exe" /CLOSE
+ends_within $second 20; rc=$RC
+check "/CLOSE still closes an /open window (got $rc)" '[ "$rc" = 0 ]'
+
+# The switches whose dialogs end the program.
+for sw in /ABOUT /cal; do
+  forget
+  "$WINE_RUN" "$KEV_DIST/Orvia.exe" $sw & p=$!
+  ends_within $p 20; rc=$RC
+  check "$sw ends the program with 0 (got $rc)" '[ "$rc" = 0 ]'
+  check "$sw writes the settings at its exit" '[ "$(stored Window StartWidth)" = 812 ]'
+done
+
+echo "$passes passed, $fails failed"
+[ "$fails" -eq 0 ]
