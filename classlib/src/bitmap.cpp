@@ -330,6 +330,19 @@ void TBitmap::Draw(TCanvas& canvas, const RECT& rect) {
   SetStretchBltMode(dst, COLORONCOLOR);
   if (Transparent()) {
     TransparentBlt(dst, rect.left, rect.top, w, h, src, 0, 0, width_, height_, ColorToRGB(TransparentColor()));
+  } else if (GetDeviceCaps(dst, TECHNOLOGY) == DT_RASPRINTER && bits_ && bpp_ >= 24) {
+    // Printers take the bits themselves rather than a copy from a screen-compatible context.
+    canvas_.FreeContext();
+    GdiFlush();
+    BITMAPINFOHEADER ih{};
+    ih.biSize = sizeof ih;
+    ih.biWidth = width_;
+    ih.biHeight = height_;
+    ih.biPlanes = 1;
+    ih.biBitCount = static_cast<WORD>(bpp_);
+    ih.biCompression = BI_RGB;
+    StretchDIBits(dst, rect.left, rect.top, w, h, 0, 0, width_, height_, bits_, reinterpret_cast<BITMAPINFO*>(&ih),
+                  DIB_RGB_COLORS, SRCCOPY);
   } else {
     StretchBlt(dst, rect.left, rect.top, w, h, src, 0, 0, width_, height_, SRCCOPY);
   }

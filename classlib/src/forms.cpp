@@ -44,10 +44,6 @@ TCustomForm::~TCustomForm() {
     destroyed_ = true;
     // Deleted without Free: OnDestroy cannot run for a form whose derived part is gone.
   }
-  if (canvasDC_) {
-    canvas_.SetHandle(nullptr);
-    ReleaseDC(HandleAllocated() ? Handle() : nullptr, canvasDC_);
-  }
   auto& f = Screen()->forms_;
   f.erase(std::remove(f.begin(), f.end(), this), f.end());
   if (Screen()->activeForm_ == this) Screen()->activeForm_ = nullptr;
@@ -215,6 +211,15 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   HINSTANCE inst = GetModuleHandleA(nullptr);
   p.WindowClass.hIcon = LoadIconA(inst, "MAINICON");
   if (!p.WindowClass.hIcon) p.WindowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+}
+
+void TCustomForm::DestroyWnd() {
+  if (canvasDC_) {
+    canvas_.SetHandle(nullptr);
+    ReleaseDC(Handle(), canvasDC_);
+    canvasDC_ = nullptr;
+  }
+  TWinControl::DestroyWnd();
 }
 
 void TCustomForm::CreateHandleDone() {

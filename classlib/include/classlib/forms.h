@@ -111,6 +111,7 @@ class TCustomForm : public TWinControl {
   virtual void Paint();
   void CreateParams(TCreateParams& params) override;
   void CreateHandleDone() override;
+  void DestroyWnd() override;
   void PaintWindow(HDC dc) override;
   void ShowingChanged() override;
   void BeforeDestruction() override;

@@ -174,3 +174,14 @@ TEST(Files, LinesRecordsAndListing) {
   RemoveDirectoryA((dir + "\\sub.txt").c_str());
   RemoveDirectoryA(dir.c_str());
 }
+
+TEST(Streams, ResourcesReadThroughAStream) {
+  TResourceStream s(nullptr, "CLASSLIBTEXT", MAKEINTRESOURCEA(10));  // RT_RCDATA
+  char buf[16] = {};
+  int32_t n = s.Read(buf, sizeof buf);
+  ASSERT_GE(n, 4);
+  EXPECT_EQ(std::string(buf, 4), "moon");
+  EXPECT_EQ(s.Read(buf, 4), 0);
+  EXPECT_THROW(s.Write("x", 1), EStreamError);
+  EXPECT_THROW(TResourceStream(nullptr, "MISSING", MAKEINTRESOURCEA(10)), EStreamError);
+}
