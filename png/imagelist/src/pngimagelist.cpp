@@ -2,6 +2,47 @@
 
 #include "pngicons.h"
 
+void PngFromImageListItem(TPngPicture& png, cl::TImageList* list, int index) {
+  if (auto* pngList = dynamic_cast<TPngImageList*>(list)) {
+    TPngImageCollectionItem* item = pngList->PngImages()->Items(index);
+    if (item && item->PngImage()) png.Assign(item->PngImage());
+    return;
+  }
+  PngFromImageList(png, list, index);
+}
+
+namespace {
+
+// Without a mask the image is opaque (a white mask).
+std::unique_ptr<TPngPicture> FromMaskBitmap(cl::TBitmap* image, cl::TBitmap* mask) {
+  std::unique_ptr<TPngPicture> png;
+  cl::TBitmap opaque;
+  if (!mask || mask->Empty()) {
+    opaque.SetPixelFormat(cl::TPixelFormat::pf24bit);
+    opaque.SetSize(image->Width(), image->Height());
+    opaque.Canvas().Brush().SetColor(cl::clWhite);
+    RECT r{0, 0, image->Width(), image->Height()};
+    opaque.Canvas().FillRect(r);
+    mask = &opaque;
+  }
+  PngFromMaskBitmap(image, mask, png, false);
+  return png;
+}
+
+std::unique_ptr<TPngPicture> FromMaskColor(cl::TBitmap* image, cl::TColor maskColor) {
+  std::unique_ptr<TPngPicture> png;
+  PngFromMaskColor(image, maskColor, png);
+  return png;
+}
+
+std::unique_ptr<TPngPicture> FromGraphic(cl::TGraphic* graphic) {
+  std::unique_ptr<TPngPicture> png;
+  GraphicToPng(graphic, png);
+  return png;
+}
+
+}  // namespace
+
 // ---- TPngImageCollectionItem
 
 TPngImageCollectionItem::TPngImageCollectionItem(cl::TCollection* collection, bool withoutImage)
@@ -159,7 +200,7 @@ void TPngImageList::SetPngImages(const TPngImageCollectionItems* value) {
   Change();
 }
 
-void TPngImageList::SetPngOptions(pngfn::TPngOptions value) {
+void TPngImageList::SetPngOptions(TPngOptions value) {
   if (value == pngOptions_) return;
   pngOptions_ = value;
   RebuildSystemList();
@@ -188,8 +229,8 @@ HICON TPngImageList::ItemIcon(TPngImageCollectionItem* item) {
   if (enabledImages_ || pngOptions_ == 0) return pngfn::PngToIcon(png, item->Background());
   TPngPicture temp;
   temp.Assign(png);
-  if (pngOptions_ & pngfn::pngBlendOnDisabled) pngfn::BlendPngImage(&temp, 127);
-  if (pngOptions_ & pngfn::pngGrayscaleOnDisabled) pngfn::GrayPngImage(&temp, 255);
+  if (pngOptions_ & pngBlendOnDisabled) BlendPngImage(temp, 127);
+  if (pngOptions_ & pngGrayscaleOnDisabled) GrayPngImage(temp, 255);
   return pngfn::PngToIcon(&temp, cl::clNone);
 }
 
@@ -255,24 +296,24 @@ void TPngImageList::ReplacePng(int index, std::unique_ptr<TPngPicture> png) {
 
 int TPngImageList::Add(cl::TBitmap* image, cl::TBitmap* mask) {
   if (!image) return -1;
-  return AddPng(pngfn::PngFromMaskBitmap(image, mask, false));
+  return AddPng(FromMaskBitmap(image, mask));
 }
 
 int TPngImageList::AddIcon(cl::TIcon* icon) {
   if (!icon) return -1;
-  return AddPng(pngfn::GraphicToPng(icon));
+  return AddPng(FromGraphic(icon));
 }
 
 int TPngImageList::AddMasked(cl::TBitmap* image, cl::TColor maskColor) {
   if (!image) return -1;
-  return AddPng(pngfn::PngFromMaskColor(image, maskColor));
+  return AddPng(FromMaskColor(image, maskColor));
 }
 
 int TPngImageList::AddImage(cl::TImageList* source, int index) {
   if (!source || index < 0 || index >= source->Count()) return -1;
   return Batched(*this, true, [&] {
     TPngImageCollectionItem* item = pngImages_->AddItem(false);
-    pngfn::PngFromImageList(item->PngImage(), source, index);
+    PngFromImageListItem(*item->PngImage(), source, index);
     AppendIcon(ItemIcon(item));
     Change();
     return item->Index();
@@ -285,7 +326,7 @@ void TPngImageList::AddImages(cl::TImageList* source) {
     const int n = source->Count();
     for (int i = 0; i < n; ++i) {
       TPngImageCollectionItem* item = pngImages_->AddItem(false);
-      pngfn::PngFromImageList(item->PngImage(), source, i);
+      PngFromImageListItem(*item->PngImage(), source, i);
       AppendIcon(ItemIcon(item));
     }
     Change();
@@ -311,17 +352,17 @@ void TPngImageList::Delete(int index) {
 
 void TPngImageList::Insert(int index, cl::TBitmap* image, cl::TBitmap* mask) {
   if (!image || index < 0 || index > Count()) return;
-  InsertPng(index, pngfn::PngFromMaskBitmap(image, mask, false));
+  InsertPng(index, FromMaskBitmap(image, mask));
 }
 
 void TPngImageList::InsertIcon(int index, cl::TIcon* icon) {
   if (!icon || index < 0 || index > Count()) return;
-  InsertPng(index, pngfn::GraphicToPng(icon));
+  InsertPng(index, FromGraphic(icon));
 }
 
 void TPngImageList::InsertMasked(int index, cl::TBitmap* image, cl::TColor maskColor) {
   if (!image || index < 0 || index > Count()) return;
-  InsertPng(index, pngfn::PngFromMaskColor(image, maskColor));
+  InsertPng(index, FromMaskColor(image, maskColor));
 }
 
 void TPngImageList::Move(int curIndex, int newIndex) {
@@ -338,24 +379,24 @@ void TPngImageList::Move(int curIndex, int newIndex) {
 
 void TPngImageList::Replace(int index, cl::TBitmap* image, cl::TBitmap* mask) {
   if (!image || index < 0 || index >= Count()) return;
-  ReplacePng(index, pngfn::PngFromMaskBitmap(image, mask, false));
+  ReplacePng(index, FromMaskBitmap(image, mask));
 }
 
 void TPngImageList::ReplaceIcon(int index, cl::TIcon* icon) {
   if (!icon || index < 0 || index >= Count()) return;
-  ReplacePng(index, pngfn::GraphicToPng(icon));
+  ReplacePng(index, FromGraphic(icon));
 }
 
 void TPngImageList::ReplaceMasked(int index, cl::TBitmap* newImage, cl::TColor maskColor) {
   if (!newImage || index < 0 || index >= Count()) return;
-  ReplacePng(index, pngfn::PngFromMaskColor(newImage, maskColor));
+  ReplacePng(index, FromMaskColor(newImage, maskColor));
 }
 
 void TPngImageList::DoDraw(int index, cl::TCanvas& canvas, int x, int y, UINT style, bool enabled) {
   TPngImageCollectionItem* item = pngImages_->Items(index);
   if (!item || !item->PngImage()) return;
   const RECT rect{x, y, x + Width(), y + Height()};
-  pngfn::DrawPngImage(item->PngImage(), canvas, rect, enabled ? 0 : pngOptions_);
+  DrawPngImage(*item->PngImage(), canvas, rect, enabled ? 0 : pngOptions_);
 }
 
 void TPngImageList::Assign(const cl::TPersistent* source) {

@@ -7,10 +7,14 @@
 
 #include "classlib/collection.h"
 #include "classlib/imagelist.h"
-#include "pngfunctions.h"
+#include "pngfunctions_win.h"
 #include "pngpicture.h"
 
 class TPngImageCollectionItems;
+
+// PngFromImageList for any list: a TPngImageList hands over a copy of its PNG (nothing out of
+// range), other lists their icon with its mask.
+void PngFromImageListItem(TPngPicture& png, cl::TImageList* list, int index);
 
 class TPngImageCollectionItem : public cl::TCollectionItem {
  public:
@@ -77,8 +81,8 @@ class TPngImageList : public cl::TImageList {
   virtual void SetEnabledImages(bool value);
   TPngImageCollectionItems* PngImages() const { return pngImages_.get(); }
   virtual void SetPngImages(const TPngImageCollectionItems* value);
-  pngfn::TPngOptions PngOptions() const { return pngOptions_; }
-  void SetPngOptions(pngfn::TPngOptions value);
+  TPngOptions PngOptions() const { return pngOptions_; }
+  void SetPngOptions(TPngOptions value);
   // The platform setter, then Clear.
   void SetWidth(int width) override;
   void SetHeight(int height) override;
@@ -123,6 +127,6 @@ class TPngImageList : public cl::TImageList {
 
   std::unique_ptr<TPngImageCollectionItems> pngImages_;
   bool enabledImages_ = true;
-  pngfn::TPngOptions pngOptions_ = pngfn::pngBlendOnDisabled;
+  TPngOptions pngOptions_ = kDefaultPngOptions;
   int updateCount_ = 0;
 };

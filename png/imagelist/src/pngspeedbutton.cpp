@@ -1,6 +1,7 @@
 #include "pngspeedbutton.h"
 
 #include "classlib/actions.h"
+#include "pngimagelist.h"
 
 TPngSpeedButton::TPngSpeedButton(cl::TComponent* owner)
     : cl::TSpeedButton(owner), png_(std::make_unique<TPngPicture>()) {}
@@ -22,7 +23,7 @@ void TPngSpeedButton::SetPngImage(const TPngPicture* png) {
   Invalidate();
 }
 
-void TPngSpeedButton::SetPngOptions(pngfn::TPngOptions value) {
+void TPngSpeedButton::SetPngOptions(TPngOptions value) {
   if (value == pngOptions_) return;
   pngOptions_ = value;
   RefreshBlankGlyph();
@@ -97,7 +98,7 @@ void TPngSpeedButton::Paint() {
   if (!png_) return;
   const POINT at = GlyphPos();
   const RECT r{at.x, at.y, at.x + png_->Width(), at.y + png_->Height()};
-  pngfn::DrawPngImage(png_.get(), Canvas(), r, Enabled() ? 0 : pngOptions_);
+  DrawPngImage(*png_, Canvas(), r, Enabled() ? 0 : pngOptions_);
 }
 
 void TPngSpeedButton::ActionChange(cl::TObject* sender, bool checkDefaults) {
@@ -107,7 +108,7 @@ void TPngSpeedButton::ActionChange(cl::TObject* sender, bool checkDefaults) {
   cl::TActionList* list = action->ActionList();
   cl::TImageList* images = list ? list->Images() : nullptr;
   if (!images || action->ImageIndex() < 0 || action->ImageIndex() >= images->Count()) return;
-  pngfn::PngFromImageList(png_.get(), images, action->ImageIndex());
+  PngFromImageListItem(*png_, images, action->ImageIndex());
   RefreshBlankGlyph();
   imageFromAction_ = true;
   Invalidate();

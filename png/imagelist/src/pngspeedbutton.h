@@ -6,7 +6,7 @@
 
 #include "classlib/stdctrls.h"
 #include "pngbuttonlayout.h"
-#include "pngfunctions.h"
+#include "pngfunctions_win.h"
 #include "pngpicture.h"
 
 class TPngSpeedButton : public cl::TSpeedButton {
@@ -18,8 +18,8 @@ class TPngSpeedButton : public cl::TSpeedButton {
   // A copy of png (an empty picture for nullptr); drops a gAMA chunk of RGB, palette and RGBA
   // images; the PNG no longer comes from the action.
   void SetPngImage(const TPngPicture* png);
-  pngfn::TPngOptions PngOptions() const { return pngOptions_; }
-  void SetPngOptions(pngfn::TPngOptions value);
+  TPngOptions PngOptions() const { return pngOptions_; }
+  void SetPngOptions(TPngOptions value);
   bool ImageFromAction() const { return imageFromAction_; }
   int NumGlyphs() const { return numGlyphs_; }
 
@@ -48,7 +48,7 @@ class TPngSpeedButton : public cl::TSpeedButton {
  private:
   void RefreshBlankGlyph();
   std::unique_ptr<TPngPicture> png_;
-  pngfn::TPngOptions pngOptions_ = pngfn::pngBlendOnDisabled;
+  TPngOptions pngOptions_ = kDefaultPngOptions;
   bool imageFromAction_ = false;
   int numGlyphs_ = 1;
   TButtonLayout layout_ = TButtonLayout::blGlyphLeft;

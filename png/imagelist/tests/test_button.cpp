@@ -89,7 +89,7 @@ TEST(PngSpeedButton, DisabledLooks) {
   button.SetEnabled(false);
   auto faded = PaintButton(button);
   EXPECT_EQ(faded->Canvas().Pixel(10, 10), cl::RGBColor(testpng::Mix(0, 255, 128), testpng::Mix(0, 255, 128), 255));
-  button.SetPngOptions(pngfn::pngGrayscaleOnDisabled);
+  button.SetPngOptions(pngGrayscaleOnDisabled);
   auto grey = PaintButton(button);
   EXPECT_EQ(grey->Canvas().Pixel(10, 10), cl::RGBColor(28, 28, 28));
   EXPECT_EQ(button.PngImage()->AlphaRow(3)[3], 255);

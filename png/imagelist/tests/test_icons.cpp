@@ -1,7 +1,6 @@
-// Icons of the system list (alpha and masked paths) and the disabled looks.
+// Icons of the system list: the alpha and the masked path.
 #include <gtest/gtest.h>
 
-#include "pngfunctions.h"
 #include "pngicons.h"
 #include "testpng.h"
 
@@ -83,86 +82,4 @@ TEST(PngIcons, PngToIconFollowsTheVersion) {
   EXPECT_EQ(masked.mask[0] & 0xFFFFFF, 0xFFFFFFu);
   TPngPicture empty;
   EXPECT_EQ(pngfn::PngToIcon(&empty, cl::clWhite, 0x60000), nullptr);
-}
-
-TEST(PngFunctions, BlendHalvesAlphaAndKeysGoClear) {
-  auto rgba = testpng::Solid(4, 4, 10, 20, 30, 255);
-  rgba->AlphaRow(0)[0] = 1;
-  pngfn::BlendPngImage(rgba.get(), 127);
-  EXPECT_EQ(rgba->AlphaRow(1)[1], 128);
-  EXPECT_EQ(rgba->AlphaRow(0)[0], 0);
-
-  auto keyed = testpng::FromResource("KEYED");
-  pngfn::BlendPngImage(keyed.get(), 127);
-  ASSERT_EQ(keyed->HeaderChunk()->ColorType, 6);
-  EXPECT_EQ(keyed->AlphaRow(0)[0], 128);
-  EXPECT_EQ(keyed->AlphaRow(6)[0], 0);
-
-  auto palette = testpng::FromResource("PALETTE");
-  const TPngColor before = palette->ReadPixel(0, 0);
-  pngfn::BlendPngImage(palette.get(), 127);
-  ASSERT_EQ(palette->HeaderChunk()->ColorType, 6);
-  EXPECT_EQ(palette->ReadPixel(0, 0), before);
-  EXPECT_EQ(palette->AlphaRow(0)[0], 127);
-}
-
-TEST(PngFunctions, GreyTransform) {
-  struct Case {
-    uint8_t r, g, b, amount, er, eg, eb;
-  } cases[] = {
-      {255, 0, 0, 255, 76, 76, 76},
-      {0, 255, 0, 255, 150, 150, 150},
-      {10, 10, 10, 255, 10, 10, 10},
-      {255, 255, 255, 0, 255, 255, 255},  // the sum is clamped
-  };
-  for (const Case& c : cases) {
-    uint8_t r = c.r, g = c.g, b = c.b;
-    pngfn::GrayColor(r, g, b, c.amount);
-    EXPECT_EQ(r, c.er);
-    EXPECT_EQ(g, c.eg);
-    EXPECT_EQ(b, c.eb);
-  }
-  auto png = testpng::Solid(2, 2, 255, 0, 0, 255);
-  pngfn::GrayPngImage(png.get(), 255);
-  EXPECT_EQ(png->ReadPixel(1, 1), TPngColor(76 | 76 << 8 | 76 << 16));
-}
-
-TEST(PngFunctions, DisabledDrawingLeavesTheImageAlone) {
-  auto png = testpng::Solid(8, 8, 0, 0, 255, 255);
-  auto canvas = testpng::Canvas(8, 8, cl::clWhite);
-  RECT r{0, 0, 8, 8};
-  pngfn::DrawPngImage(png.get(), canvas->Canvas(), r, pngfn::pngBlendOnDisabled);
-  EXPECT_EQ(canvas->Canvas().Pixel(4, 4), cl::RGBColor(testpng::Mix(0, 255, 128), testpng::Mix(0, 255, 128), 255));
-  EXPECT_EQ(png->AlphaRow(4)[4], 255);
-  auto grey = testpng::Canvas(8, 8, cl::clWhite);
-  pngfn::DrawPngImage(png.get(), grey->Canvas(), r, pngfn::pngGrayscaleOnDisabled);
-  EXPECT_EQ(grey->Canvas().Pixel(4, 4), cl::RGBColor(28, 28, 28));
-  EXPECT_EQ(png->ReadPixel(4, 4), TPngColor(255 << 16));
-  TPngPicture empty;
-  pngfn::DrawPngImage(&empty, grey->Canvas(), r, pngfn::pngBlendOnDisabled);  // nothing, no error
-}
-
-TEST(PngFunctions, IconWithoutAlphaTakesItsMask) {
-  // A 16 x 16 icon: left half transparent by its mask.
-  auto color = testpng::Canvas(16, 16, cl::clRed);
-  HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, mask);
-  PatBlt(dc, 0, 0, 16, 16, BLACKNESS);
-  PatBlt(dc, 0, 0, 8, 16, WHITENESS);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  cl::TBitmap color24;
-  color24.SetPixelFormat(cl::TPixelFormat::pf24bit);
-  color24.SetSize(16, 16);
-  color24.Canvas().Draw(0, 0, color.get());
-  ICONINFO info{TRUE, 0, 0, mask, color24.Handle()};
-  cl::TIcon icon;
-  icon.SetHandle(CreateIconIndirect(&info));
-  DeleteObject(mask);
-  auto png = pngfn::GraphicToPng(&icon);
-  ASSERT_EQ(png->HeaderChunk()->ColorType, 6);
-  EXPECT_EQ(png->AlphaRow(5)[2], 0);
-  EXPECT_EQ(png->AlphaRow(5)[12], 255);
-  EXPECT_EQ(png->ReadPixel(12, 5), TPngColor(255));
 }

@@ -164,6 +164,9 @@ TEST(PngImageList, AddFromBitmapAndMaskTakesTheMaskAsAlpha) {
   EXPECT_EQ(png->AlphaRow(3)[12], 255);
   EXPECT_EQ(list.Add(nullptr, nullptr), -1);
   EXPECT_EQ(list.PngImages()->Count(), 1);
+  // No mask: opaque.
+  ASSERT_EQ(list.Add(image.get(), nullptr), 1);
+  EXPECT_EQ(list.PngImages()->Items(1)->PngImage()->AlphaRow(3)[2], 255);
 }
 
 TEST(PngImageList, ChangingTheSizeEmptiesBothLists) {
