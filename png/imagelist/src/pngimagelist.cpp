@@ -207,15 +207,15 @@ void TPngImageList::SetPngOptions(TPngOptions value) {
 }
 
 void TPngImageList::SetWidth(int width) {
-  if (width == Width()) return;
+  const int old = Width();
   cl::TImageList::SetWidth(width);
-  Clear();
+  if (Width() != old) Clear();
 }
 
 void TPngImageList::SetHeight(int height) {
-  if (height == Height()) return;
+  const int old = Height();
   cl::TImageList::SetHeight(height);
-  Clear();
+  if (Height() != old) Clear();
 }
 
 void TPngImageList::EndPngUpdate(bool rebuild) {

@@ -1,0 +1,33 @@
+// The page pictures: PNG image lists filled from the program's PNG resources, and the phase lists
+// turned by 180 degrees for the southern hemisphere.
+#pragma once
+
+#include <memory>
+
+#include "pagelayout.h"
+#include "pngimagelist.h"
+
+namespace orvia {
+
+struct TPagePictures {
+  TPagePictures();
+  ~TPagePictures();
+  std::unique_ptr<TPngImageList> PhasesLarge, PhasesAlmanack, PhasesAlmanackGlow, PhasesAlmanackSmall,
+      PhasesAlmanackSmallGlow, SunPng, OldSunPng, BigLogoPng, StatusBarImages, StatusBarImagesDark;
+  // The Moon as seen from the south.
+  std::unique_ptr<TPngImageList> PhasesLargeSouth, PhasesAlmanackSouth, PhasesAlmanackSmallSouth;
+
+  // The list a plan item names (the turned one when asked and there is one).
+  TPngImageList* List(TPictureList list, bool rotated) const;
+  // Width and height of image 0 of a list; 0 x 0 when it is missing.
+  void FirstImageSize(TPictureList list, int* width, int* height) const;
+};
+
+// Fills every list from the PNG resources of the module (nullptr: the running program).
+// A resource that is missing leaves its place out; nothing is raised.
+void LoadPagePictures(TPagePictures& pictures, void* module = nullptr);
+
+// Turns a picture by 180 degrees in place.
+void RotatePng180(TPngPicture& png);
+
+}  // namespace orvia

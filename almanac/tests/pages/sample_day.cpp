@@ -1,0 +1,160 @@
+#include "sample_day.h"
+
+#include <cstring>
+
+#include "canvasdraw.h"
+#include "kevrant_api.h"
+#include "localenames.h"
+#include "orviasettings.h"
+#include "results.h"
+
+// The tests never call the library.
+const TKevrantApi* Kevrant = nullptr;
+
+namespace pagetest {
+
+void Put(TVarText& t, const std::string& text) {
+  std::memset(t.Text, 0, sizeof t.Text);
+  std::strncpy(t.Text, text.c_str(), sizeof t.Text - 1);
+}
+
+namespace {
+
+void Line(int i, const std::string& text, int height, uint32_t colour) {
+  Put(AlmanacLines.Lines[i].Text, text);
+  AlmanacLines.Lines[i].Height = height;
+  AlmanacLines.Lines[i].Color = colour;
+}
+
+void Event(int i, const std::string& caption, const std::string& detail, bool occurs) {
+  Put(MoonEvents.Events[i].Caption, caption);
+  Put(MoonEvents.Events[i].Detail, detail);
+  MoonEvents.Events[i].Occurs = occurs ? 1 : 0;
+}
+
+void Phase(TPhaseEventList& list, int i, int phase, int m, int d, int y, double t, const std::string& name) {
+  TPhaseEvent& e = list.Events[i];
+  e.Phase = static_cast<uint8_t>(phase);
+  e.Month = m;
+  e.Day = d;
+  e.Year = y;
+  e.Time = t;
+  Put(e.Name, name);
+}
+
+}  // namespace
+
+void SetDefaultSettings() {
+  using orvia::Settings;
+  Settings.PriFontName.SetValue("Georgia");
+  Settings.PriFontSize.SetValue(12);
+  Settings.PriFontStyle.SetValue(0);
+  Settings.SecFontName.SetValue("Verdana");
+  Settings.SecFontSize.SetValue(9);
+  Settings.SecFontStyle.SetValue(0);
+  Settings.PLFontName.SetValue("Comic Sans MS");
+  Settings.PLFontSize.SetValue(10);
+  Settings.PLFontStyle.SetValue(0);
+  Settings.PLFontColor.SetValue(0x80FFFF);
+  Settings.ZodFontName.SetValue("QuorvexZodiac");
+  Settings.NodeFontName.SetValue("QuorvexZodiac");
+  Settings.ZodFontSizeDelta.SetValue(7);
+  Settings.ZodFontyOffset.SetValue(-1);
+  Settings.ShowCitation.SetValue(true);
+  Settings.Moonglow.SetValue(true);
+  Settings.ShowMoonLoc.SetValue(0);
+  Settings.StatusBarCutoverColor.SetValue(380);
+  Settings.WhatsOnStatusBar.SetValue(2);
+  Settings.SwapInPLFont.SetValue(false);
+  orvia::DoRule.SetValue(true);
+  orvia::LocaleMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+  orvia::LocaleDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+}
+
+void SetQuarterDay() {
+  MoonAgeDays = 7;
+  MoonPhaseIndex = 2;
+  MoonSignIndex = 4;
+  Put(MoonSignName, "Cancer");
+  AlmanacLineCount = 4;
+  Line(0, "~First Quarter Moon,~ at ~6h. 17m. evening.", 30, 0x00FFFF);
+  Line(1, "Moon is Waxing, Ascending {a{, Nodes in Pisces", 30, 0xC0C0C0);
+  Line(2, "Moon in {18th{ degree of the Sign, and {12th{ degree", 26, 0xFFFFFF);
+  Line(3, "of the Constellation of |c| ~Cancer,{ the ~Crab.~", 26, 0xFFFFFF);
+  Event(0, "Moonrise: ^11:02 a.m.^", "ENE", true);
+  Event(1, "Souths: ^6:40 p.m.^", "S", true);
+  Event(2, "Moonset: ^2:14 a.m.^", "WNW", true);
+  MoonriseHour = 11.03;
+  MoonsetHour = 2.23;
+  Put(ManzilRecord.ArabicName, "Al Dhira'");
+  Put(ManzilRecord.Meaning, "the Forearm");
+  Put(ManzilRecord.LatinName, "Brachium");
+  Put(ManzilRecord.LatinMeaning, "the Arm");
+  Put(ManzilRecord.Stars, "Castor and Pollux.");
+  ManzilRecord.ManyStars = 1;
+  SunriseText = "6h. 59m. morning.";
+  SunsetText = "7h. 11m. evening.";
+  DawnText = "6h. 32m. morning.";
+  DuskText = "7h. 38m. evening.";
+  DaylightText = "12 hours, 12 minutes.";
+  TwilightText = "27 minutes.";
+  SunSignSentence = "The Sun is in the Sign of |a| ~Pisces.~";
+  SunConstSentence = "The Sun is in the Constellation of |b| ~Pisces.~";
+  SunriseHour = 6.98;
+  SunsetHour = 19.18;
+  DawnHour = 6.53;
+  DuskHour = 19.63;
+  SunSignIndex = 12;
+  Put(SunSignName, "Pisces");
+  PlanetaryHourText[0] = "Jupiter";
+  PlanetaryHourColor = 0xFF8040;
+  Put(SeasonsYear, "2026");
+  static const char* const kSeasons[8] = {
+      "~Spring~ begins on the ^Vernal Equinox^", "Friday, 20th of March at 10h. 46m. morning, Sun enters |a|.",
+      "~Summer~ begins on the ^Summer Solstice^", "Sunday, 21st of June at 4h. 24m. morning, Sun enters |d|.",
+      "~Autumn~ begins on the ^Autumnal Equinox^", "Tuesday, 22nd of September at 8h. 5m. evening, Sun enters |g|.",
+      "~Winter~ begins on the ^Winter Solstice^", "Monday, 21st of December at 3h. 50m. evening, Sun enters |j|."};
+  for (int i = 0; i < 8; ++i) Put(SeasonLines.Lines[i], kSeasons[i]);
+  Phase(ThisMonthPhases, 0, 2, 3, 3, 2026, 6.63, "Full Worm Moon");
+  Phase(ThisMonthPhases, 1, 3, 3, 11, 2026, 5.65, "Last Quarter");
+  Phase(ThisMonthPhases, 2, 0, 3, 18, 2026, 21.5, "New Moon");
+  Phase(ThisMonthPhases, 3, 1, 3, 25, 2026, 15.3, "First Quarter");
+  ThisMonthPhaseCount = 4;
+  Phase(NextMonthPhases, 0, 2, 4, 1, 2026, 22.25, "Full Pink Moon");
+  Phase(NextMonthPhases, 1, 3, 4, 10, 2026, 0.9, "Last Quarter");
+  Phase(NextMonthPhases, 2, 0, 4, 17, 2026, 7.87, "New Moon");
+  Phase(NextMonthPhases, 3, 1, 4, 24, 2026, 22.5, "First Quarter");
+  NextMonthPhaseCount = 4;
+  Put(ThisMonthLabel, "March 2026");
+  Put(NextMonthLabel, "April 2026");
+  static const char* const kCycles[16] = {
+      "Chronological Cycles & Eras for 2026", "Dominical Letter/D",  "~Ruling Planet:~ ^Mars^",
+      "Epact/11",                             "Golden Number/13",    "Solar Cycle/19",
+      "Roman Indiction/4",                    "Julian Period/6739",  "Year of the Hegira/1447",
+      "Jewish Year/5786",                     "Chinese Year/Fire Horse", "Year of the Olympiad/701",
+      "Japanese Year/Reiwa 8",                "Byzantine Year/7534", "Year since Founding of Rome/2779",
+      "Days in the Year/365"};
+  for (int i = 0; i < 16; ++i) Put(CycleLines.Lines[i], kCycles[i]);
+  CyclesCount = 0x3030FF;
+  InSouthernHemisphere = 0;
+}
+
+void SetNoMoonriseDay() {
+  SetQuarterDay();
+  MoonAgeDays = 13;
+  MoonPhaseIndex = 3;
+  Line(0, "~Waxing Gibbous Moon~          Age: ~13~ days.", 30, 0x00FFFF);
+  Event(0, "Moonset: ^5:48 a.m.^", "W", true);
+  Event(1, "Souths: ^11:35 p.m.^", "S", true);
+  Event(2, "No Moonrise", "", false);
+  MoonriseHour = 0;
+  MoonsetHour = 5.8;
+}
+
+void SetSouthernDay() {
+  SetQuarterDay();
+  InSouthernHemisphere = 1;
+}
+
+}  // namespace pagetest
