@@ -43,8 +43,7 @@ void TLabel::AdjustBounds() {
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, Font().Handle());
   RECT r{0, 0, wordWrap_ ? width_ : 0, 0};
-  std::string t = Caption();
-  if (t.empty()) t = " ";
+  const std::string t = Caption().empty() ? std::string(1, ' ') : Caption();
   DrawTextA(dc, t.c_str(), static_cast<int>(t.size()), &r, DrawFlags() | DT_CALCRECT);
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);

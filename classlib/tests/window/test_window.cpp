@@ -282,3 +282,25 @@ TEST(Window, TheMenuKeyAndUnusedKeysReachTheApplicationHooks) {
   EXPECT_EQ(seen, (std::vector<std::string>{"menu key", "key 120", "key 119"}));
   EXPECT_EQ(keyDowns, 2);  // the form's own key event came first
 }
+
+TEST(Window, ScreenSnapAndScreenCentre) {
+  FormPtr f = NewForm();
+  f->ScreenSnap = true;
+  f->Show();
+  RECT area = Screen()->WorkAreaRect();
+  f->SetBounds(area.left + 6, area.top + 40, 200, 150);
+  EXPECT_EQ(f->Left(), area.left);  // within the snap distance of the edge
+  EXPECT_EQ(f->Top(), area.top + 40);
+  f->SetBounds(area.right - 200 - 4, area.top + 60, 200, 150);
+  EXPECT_EQ(f->Left(), area.right - 200);
+  f->ScreenSnap = false;
+  f->SetBounds(area.left + 6, area.top + 40, 200, 150);
+  EXPECT_EQ(f->Left(), area.left + 6);
+
+  FormPtr g = NewForm();
+  g->Position = TPosition::poScreenCenter;
+  g->SetBounds(0, 0, 300, 200);
+  g->Show();
+  EXPECT_EQ(g->Left(), area.left + ((area.right - area.left) - 300) / 2);
+  EXPECT_EQ(g->Top(), area.top + ((area.bottom - area.top) - 200) / 2);
+}
