@@ -48,7 +48,7 @@ inline void FillDay() {
   std::memset(&AlmanacLines, 0, sizeof AlmanacLines);
   Put(AlmanacLines.Lines[0].Text, "~Waxing Crescent Moon~   Age: ~5~ days.");
   Put(AlmanacLines.Lines[1].Text, "Moon in ~Gemini~ |c|, Node in {b{ Aries");
-  Put(AlmanacLines.Lines[2].Text, "Sign change at ^3:15 p.m.^");
+  Put(AlmanacLines.Lines[2].Text, "Sign change at ~3:15 p.m.~");
   Put(AlmanacLines.Lines[3].Text, "not shown: beyond the count");
   AlmanacLineCount = 3;
   std::memset(&MoonEvents, 0, sizeof MoonEvents);

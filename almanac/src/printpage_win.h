@@ -1,0 +1,71 @@
+// Printing the current page on a device context: the printer dialog, the document and the page
+// canvas. The layout itself is printpage.h's.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "classlib/graphics.h"
+#include "printpage.h"
+
+namespace orvia {
+
+// Draws the verse block (the page frame's) on the printer canvas.
+using TVerseDrawer = std::function<void(cl::TCanvas& canvas, const RECT& rect, int top, int clientHeight)>;
+// Shows a "Veltrane Error" box; tests replace it.
+using TErrorSink = std::function<void(const std::string& text)>;
+void ShowPrintError(const std::string& text);
+
+struct TPageMetrics {
+  int PpiX = 0, PpiY = 0, Width = 0, Height = 0, Colors = 0;
+};
+// The metrics the device context reports (NUMCOLORS -1 counts the colours of its pixel depth).
+TPageMetrics DeviceMetrics(HDC dc);
+
+// A printer page over a canvas. In a document a new page ends the printer's page and starts the
+// next; otherwise OnNewPage is told.
+class TCanvasPrintDevice : public TPrintDevice {
+ public:
+  TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, bool document, TVerseDrawer verse);
+  int PixelsPerInchX() override { return m_.PpiX; }
+  int PixelsPerInchY() override { return m_.PpiY; }
+  int PageWidth() override { return m_.Width; }
+  int PageHeight() override { return m_.Height; }
+  int NumColors() override { return m_.Colors; }
+  int FontHeight() override { return canvas_.Font().Height(); }
+  TTextRect ClipRect() override;
+  void Line(int x1, int y1, int x2, int y2, int width, TColour colour) override;
+  void NewPage() override;
+  void DrawVerse(const TTextRect& rect, int top, int clientHeight) override;
+
+  int TextWidth(std::string_view text) override { return canvas_.TextWidth(text); }
+  int TextHeight(std::string_view text) override { return canvas_.TextHeight(text); }
+  void PutText(int x, int y, std::string_view text) override { canvas_.TextOut(x, y, text); }
+  void SetFontColour(TColour colour) override { canvas_.Font().SetColor(static_cast<cl::TColor>(colour)); }
+  void SetBrushClear() override { canvas_.Brush().SetStyle(cl::TBrushStyle::bsClear); }
+  std::string FontName() override { return canvas_.Font().Name(); }
+  void SetFontName(const std::string& name) override { canvas_.Font().SetName(name); }
+  int FontSize() override { return canvas_.Font().Size(); }
+  void SetFontSize(int size) override { canvas_.Font().SetSize(size); }
+  uint8_t FontStyle() override { return canvas_.Font().Style(); }
+  void SetFontStyle(uint8_t style) override { canvas_.Font().SetStyle(style); }
+
+  std::function<void()> OnNewPage;
+
+ private:
+  cl::TCanvas& canvas_;
+  TPageMetrics m_;
+  bool document_;
+  TVerseDrawer verse_;
+};
+
+// Prints Page as one document "Veltrane Print" on the printer context; failures go to Error.
+bool PrintPageOnPrinter(HDC printer, uint8_t page, const TPrintFonts& fonts, TPageDates& dates,
+                        const TVerseDrawer& verse, const TErrorSink& error = ShowPrintError);
+// The print command: the print dialog, then the page on the chosen printer. A cancelled dialog
+// prints nothing; no printer is reported.
+void PrintCurrentPage(HWND owner, uint8_t page, const TVerseDrawer& verse, const TErrorSink& error = ShowPrintError);
+
+}  // namespace orvia
