@@ -47,12 +47,12 @@ struct MoonResults {
   TAlmanacLines Lines{};  // heights and colours from InitKevrant
   int32_t LineCount = 0;
   TDiurnalEvents Events{};
-  // (astro) the Moon's place now.
+  // The Moon's place now.
   double Longitude = 0;
   std::string ConstName;     // constellation's full name (CrabTerm applied)
   bool SameName = false;     // sign and constellation share their first three letters
   bool ViaCombusta = false;
-  // (astro) the day's phase.
+  // The day's phase.
   bool Waxing = false;        // indexes 1-4
   double PhaseTime = -1.0;    // the quarter's local time of day, -1 when none falls on the day
   std::string PhaseTimeText;  // PhaseTimeText of it
@@ -88,7 +88,7 @@ struct EventResults {
 struct NodeResults {
   std::string AscendingName, DescendingName;
   int32_t DegreeOrMark = 0, SignIndex = 0;
-  // (astro) node and equator/extreme texts of the day.
+  // Node and equator/extreme texts of the day.
   std::string NodePlainText, NodeGlyphText, NodeShortText;
   int32_t ExtremeEvent = 0;   // 0 none, 1 equator, 2 low, 3 high (event-state values)
   std::string ExtremeText;    // the lunistice style's word, empty when none
@@ -105,7 +105,7 @@ struct PhaseListResults {
   int32_t ThisCount = 0, NextCount = 0;
   std::string ThisLabel, NextLabel;
   double AgeAtMidnightDays = 0;
-  // (astro) the working list (the month last asked for).
+  // The working list (the month last asked for).
   TPhaseEventList Working{};
   int32_t WorkingCount = 0;
 };
