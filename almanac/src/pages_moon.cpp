@@ -89,7 +89,8 @@ TPagePlan BuildMansionPage(const TPageInputs& in, TTextPort& measure) {
           Colours3(0x00C000, 0x00FF00, 0xFFFFFF));
   plan.PageY += ScaleFrom480(30, h);
 
-  Centred(plan, measure, in, main, plan.PageY, "\ralso known as", Colours3(0, 0, 0xFFFFFF));
+  // Drawn without the carriage return the text begins with: it would show as a box.
+  Centred(plan, measure, in, main, plan.PageY, "also known as", Colours3(0, 0, 0xFFFFFF));
   plan.PageY += ScaleFrom480(30, h);
 
   Centred(plan, measure, in, main, plan.PageY,

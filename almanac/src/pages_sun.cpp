@@ -33,7 +33,8 @@ TPagePlan BuildSunPage(const TPageInputs& in, TTextPort& measure) {
   plan.PageY += ScaleFrom480(40, h);
 
   const std::string zod = Settings.ZodFontName.Value();
-  const TFontMarkupStyle sentence = GlyphStyle(0xC0C0C0, 0xFFFFFF, 0x00D8FF, zod, zod);
+  // Degrees and names in braces, the sign's glyph between bars.
+  const TFontMarkupStyle sentence = GlyphStyle(0xC0C0C0, 0xFFFFFF, 0x00D8FF, std::string(), zod);
   Glyphs(plan, measure, in, smaller, plan.PageY, SunSignSentence, sentence);
   Glyphs(plan, measure, in, smaller, plan.PageY + ScaleFrom480(24, h), SunConstSentence, sentence);
   plan.PageY += ScaleFrom480(40, h);

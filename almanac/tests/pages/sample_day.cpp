@@ -99,8 +99,8 @@ void SetQuarterDay() {
   DuskText = "7h. 38m. evening.";
   DaylightText = "12 hours, 12 minutes.";
   TwilightText = "27 minutes.";
-  SunSignSentence = "The Sun is in the Sign of |a| ~Pisces.~";
-  SunConstSentence = "The Sun is in the Constellation of |b| ~Pisces.~";
+  SunSignSentence = "Sun in {5th{ degree of the Sign |l| ~Pisces,~ the {Fishes;{";
+  SunConstSentence = "also in {9th{ degree of the Constellation |l| ~Pisces,~ the {Fishes;{";
   SunriseHour = 6.98;
   SunsetHour = 19.18;
   DawnHour = 6.53;
@@ -111,10 +111,14 @@ void SetQuarterDay() {
   PlanetaryHourColor = 0xFF8040;
   Put(SeasonsYear, "2026");
   static const char* const kSeasons[8] = {
-      "~Spring~ begins on the ^Vernal Equinox^", "Friday, 20th of March at 10h. 46m. morning, Sun enters |a|.",
-      "~Summer~ begins on the ^Summer Solstice^", "Sunday, 21st of June at 4h. 24m. morning, Sun enters |d|.",
-      "~Autumn~ begins on the ^Autumnal Equinox^", "Tuesday, 22nd of September at 8h. 5m. evening, Sun enters |g|.",
-      "~Winter~ begins on the ^Winter Solstice^", "Monday, 21st of December at 3h. 50m. evening, Sun enters |j|."};
+      "~Vernal Equinox~ (Spring began) ~Friday, March 20th~ at 10:46 a.m.",
+      "The Sun entered the sign of {a{ ~Aries.~",
+      "~Summer Solstice~ (Summer begins) ~Sunday, June 21st~ at 4:24 a.m.",
+      "The Sun enters the sign of {d{ ~Cancer.~",
+      "~Autumnal Equinox~ (Fall begins) ~Tuesday, September 22nd~ at 8:05 p.m.",
+      "The Sun enters the sign of {g{ ~Libra.~",
+      "~Winter Solstice~ (Winter begins) ~Monday, December 21st~ at 3:50 p.m.",
+      "The Sun enters the sign of {j{ ~Capricorn.~"};
   for (int i = 0; i < 8; ++i) Put(SeasonLines.Lines[i], kSeasons[i]);
   Phase(ThisMonthPhases, 0, 2, 3, 3, 2026, 6.63, "Full Worm Moon");
   Phase(ThisMonthPhases, 1, 3, 3, 11, 2026, 5.65, "Last Quarter");
@@ -129,12 +133,22 @@ void SetQuarterDay() {
   Put(ThisMonthLabel, "March 2026");
   Put(NextMonthLabel, "April 2026");
   static const char* const kCycles[16] = {
-      "Chronological Cycles & Eras for 2026", "Dominical Letter/D",  "~Ruling Planet:~ ^Mars^",
-      "Epact/11",                             "Golden Number/13",    "Solar Cycle/19",
-      "Roman Indiction/4",                    "Julian Period/6739",  "Year of the Hegira/1447",
-      "Jewish Year/5786",                     "Chinese Year/Fire Horse", "Year of the Olympiad/701",
-      "Japanese Year/Reiwa 8",                "Byzantine Year/7534", "Year since Founding of Rome/2779",
-      "Days in the Year/365"};
+      "Chronological Cycles and Eras for 2026",
+      "This year\x97~2026~\x97is the second year after ~Bissextile,~ or ~Leap Year.~",
+      "~Mars~ is the ^Ruling Planet^ this year.",
+      "^Golden Number,^ or Lunar Cycle:/~13.~",
+      "^Epact,^ (Moon's Age, January 1st):/~11~ days.",
+      "^Solar Cycle:^/~19.~",
+      "^Roman Indiction:^/~4.~",
+      "^Julian Period:^/~6739.~",
+      "^Dionysian Period:^/~351.~",
+      "Since the founding of ^Rome^ (A.U.C.):/~2779~ years; on Jan. 14th.",
+      "Of the ^Olympiads^ of Greece:/~2802~ years.",
+      "^Byzantine^ Era:/~7535~ years; on September 14th.",
+      "Era of ^Tyre:^/~2151~ years; on October 19th.",
+      "Greek ^Seleucidae^ Era:/~2338~ years; on Sept. or Oct. 14th.",
+      "^Diocletian^ Era:/~1743~ years; on September 12th.",
+      "^Japanese^ Lunar Calendar:/Year of the ~Fire Horse."};
   for (int i = 0; i < 16; ++i) Put(CycleLines.Lines[i], kCycles[i]);
   CyclesCount = 0x3030FF;
   InSouthernHemisphere = 0;

@@ -231,7 +231,7 @@ TEST_F(PageLayout, MansionPage) {
   const TPagePlan plan = Build(2, Inputs(kLarge));
   EXPECT_EQ(plan.Title, "Lunar Mansion.");
   const std::vector<std::string> expected = {
-      "The Moon is in the Lunar Mansion", "~Al Dhira\x92~ ^(the Forearm),^", "\ralso known as",
+      "The Moon is in the Lunar Mansion", "~Al Dhira\x92~ ^(the Forearm),^", "also known as",
       "~Brachium~ ^(the Arm).^", "Marked by the fix\x92" "d Stars: ~Castor and Pollux.~"};
   EXPECT_EQ(PlanTexts(plan), expected);
   EXPECT_EQ(plan.Items[1].Colours.Tilde, 0x00FF00u);
@@ -250,7 +250,7 @@ TEST_F(PageLayout, SunPage) {
   const std::vector<std::string> expected = {
       "~Sunrise:~ 6h. 59m. morning.     ~Sunset:~ 7h. 11m. evening.", "~Length of Day:~ 12 hours, 12 minutes.",
       "~Dawn:~ 6h. 32m. morning.     ~Dusk:~ 7h. 38m. evening.", "~Length of Twilight:~ 27 minutes.",
-      "The Sun is in the Sign of |a| ~Pisces.~", "The Sun is in the Constellation of |b| ~Pisces.~",
+      "Sun in {5th{ degree of the Sign |l| ~Pisces,~ the {Fishes;{", "also in {9th{ degree of the Constellation |l| ~Pisces,~ the {Fishes;{",
       "Current Planetary Hour: ~Jupiter.~"};
   EXPECT_EQ(PlanTexts(plan), expected);
   auto pics = Pictures(plan);
@@ -352,32 +352,36 @@ TEST_F(PageLayout, PhasesListBlueMoonTightRowsAndSystemFormat) {
 TEST_F(PageLayout, CyclesPage) {
   const TPageInputs in = Inputs(kLarge);
   const TPagePlan plan = Build(7, in);
-  EXPECT_EQ(plan.Title, "Chronological Cycles & Eras for 2026.");
+  EXPECT_EQ(plan.Title, "Chronological Cycles and Eras for 2026.");
   EXPECT_FALSE(plan.HasVerse);
   EXPECT_EQ(plan.HintTop, 10000);
-  const TPageItem* left = FindText(plan, "Dominical Letter");
-  const TPageItem* right = FindText(plan, "D");
+  const TPageItem* left = FindText(plan, "^Golden Number,^ or Lunar Cycle:");
+  const TPageItem* right = FindText(plan, "~13.~");
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(left->X, 110);
   TFakeMeasure m;
-  m.SetFontSize(ScaleFrom480(12, kLarge.h));
-  EXPECT_EQ(right->X, kLarge.w - m.TextWidth("D") - 110);
+  m.SetFontSize(OneStepSmaller(ScaleFrom480(12, kLarge.h)));  // after the ruling-planet line
+  EXPECT_EQ(right->X, kLarge.w - MarkupTextWidth(m, "~13.~") - 110);
   EXPECT_EQ(right->Y, left->Y);
   const TPageItem* leader = nullptr;
   for (const TPageItem& it : plan.Items)
     if (it.Kind == TPageItemKind::Leader && it.Y == left->Y) leader = &it;
   ASSERT_NE(leader, nullptr);
   EXPECT_EQ(leader->X, left->Bounds.Right - 2);
-  EXPECT_LT(leader->Bounds.Right - 1, kLarge.w - m.TextWidth("D") - 120 + m.TextWidth(" ."));
-  const TPageItem* ruling = FindText(plan, "~Ruling Planet:~ ^Mars^");
+  EXPECT_LT(leader->Bounds.Right - 1, kLarge.w - MarkupTextWidth(m, "~13.~") - 120 + m.TextWidth(" ."));
+  const TPageItem* ruling = FindText(plan, "~Mars~ is the ^Ruling Planet^ this year.");
   ASSERT_NE(ruling, nullptr);
   EXPECT_EQ(ruling->Kind, TPageItemKind::CentredMarkup);
   EXPECT_EQ(ruling->Colours.Tilde, 0x3030FFu);
   EXPECT_EQ(ruling->Colours.Default, 0xA0E0F0u);
   EXPECT_EQ(ruling->Font.Name, "Verdana");
-  // The lines after the ruling planet are one step smaller, below a divider.
-  const TPageItem* epact = FindText(plan, "Epact");
+  // The leap-year line before it is centred at full size; the lines after it one step smaller, below a divider.
+  const TPageItem* leap = FindText(plan, "This year\x97~2026~\x97is the second year after ~Bissextile,~ or ~Leap Year.~");
+  ASSERT_NE(leap, nullptr);
+  EXPECT_EQ(leap->Kind, TPageItemKind::CentredMarkup);
+  EXPECT_EQ(leap->Font.Size, ScaleFrom480(12, kLarge.h));
+  const TPageItem* epact = FindText(plan, "^Epact,^ (Moon's Age, January 1st):");
   ASSERT_NE(epact, nullptr);
   EXPECT_EQ(epact->Font.Size, OneStepSmaller(ScaleFrom480(12, kLarge.h)));
   int dividers = 0;
