@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
@@ -12,7 +13,9 @@
 #include "devicestubs.h"
 #include "fake_kevrant.h"
 #include "handheld.h"
+#include "exportprog.h"
 #include "handheldcmd.h"
+#include "home.h"
 #include "results.h"
 
 using namespace orvia;
@@ -455,4 +458,36 @@ TEST(NoDeviceSoftware, ItemsDisabledAndTheTransferSaysSo) {
     EXPECT_EQ(b.Text, "The Windows Mobile Device connection software is not available");
   EXPECT_TRUE(fake::calls.empty());
   EXPECT_TRUE(host.heartbeat);
+}
+
+namespace {
+
+// The window host with the transfer's own commands left to the test.
+struct WindowHost : TProgressWindowHost {
+  using TProgressWindowHost::TProgressWindowHost;
+  void SetHeartbeatEnabled(bool) override {}
+  void SetInputEnabled(bool) override {}
+  void Repaint() override {}
+  void Close() override {}
+};
+
+}  // namespace
+
+TEST(ExportProgress, TheWindowShowsTheYearAndCountsTheRecords) {
+  ExportYear = 2024;
+  WindowHost host(cl::Application());
+  host.ShowProgress(398);
+  TExportProgForm* form = host.ProgressForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Caption(), "Creating Cache Files");
+  EXPECT_EQ(form->SyncMsg1->Caption(), "Writing Cache Files for 2024...");
+  EXPECT_EQ(form->ExportProgBar->Max(), 398);
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  host.StepProgress();
+  host.StepProgress();
+  EXPECT_EQ(form->ExportProgBar->Position(), 2);
+  EXPECT_EQ(SendMessageA(form->ExportProgBar->Handle(), PBM_GETPOS, 0, 0), 2);
+  host.FreeProgress();
+  EXPECT_EQ(host.ProgressForm(), nullptr);
+  EXPECT_EQ(host.ProgramFolder(), kev::GetModulePath(nullptr));
 }
