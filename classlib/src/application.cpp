@@ -40,6 +40,17 @@ TApplication::~TApplication() {
   if (handle_) DestroyWindow(handle_);
 }
 
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove) {
+    if (component == hintWindow_) {
+      hintWindow_ = nullptr;
+      hintShowing_ = false;
+    }
+    if (component == mainForm_) mainForm_ = nullptr;
+  }
+}
+
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_UPDOWN_CLASS | ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&icc);

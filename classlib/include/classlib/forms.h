@@ -228,6 +228,9 @@ class TApplication : public TComponent {
   // True once for the key message whose events the loop's key stage already ran.
   bool TakePreprocessed(HWND wnd, UINT msg, WPARAM key);
 
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   static LRESULT CALLBACK AppWndProc(HWND, UINT, WPARAM, LPARAM);
   void Idle();
