@@ -491,3 +491,31 @@ TEST(ExportProgress, TheWindowShowsTheYearAndCountsTheRecords) {
   EXPECT_EQ(host.ProgressForm(), nullptr);
   EXPECT_EQ(host.ProgramFolder(), kev::GetModulePath(nullptr));
 }
+
+TEST_F(LocalExport, TheHeaderFileCarriesThePlaceAndTheCrabTerm) {
+  fake::Reset({5, 5, 2025});
+  KevrantSettings settings;
+  settings.Set("Location", "PlaceName", "Saint-Remy-de-Provence-les-Alpilles");
+  settings.Set("Location", "AreaName", "France");
+  settings.Set("Location", "Latitude", "43\xB0 47' 22\" N");
+  settings.Set("Style", "CrabTerm", "Moonchild");
+  ExportCacheFiles(host, 1);
+  std::string header = kevtest::ReadFileBytes(dir.path() + "\\PocketHeader.Orvia");
+  ASSERT_EQ(header.size(), 250u);
+  EXPECT_EQ(Field(header, 29, 31), "Saint-Remy-de-Provence-les-Alp");
+  EXPECT_EQ(Field(header, 60, 21), "43\xB0 47' 22\" N");
+  EXPECT_EQ(header[186], '3');
+  EXPECT_EQ(header[187], '1');  // the test locale's week starts on Sunday
+  EXPECT_EQ(Field(header, 102, 21), "Eastern Standard");
+  EXPECT_EQ(Field(header, 124, 31), "Dragon\xB4s Head");
+}
+
+TEST_F(DeviceExport, ALongFolderNameIsCutToThePathLimit) {
+  Registry("[HKEY_LOCAL_MACHINE\\Software\\Apps\\Pocket Veltrane]\r\nInstallDir=\\" + std::string(259, 'a') + "\r\n");
+  ExportCacheFiles(host, 0);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  const std::string suffix = " creating Pocket Veltrane header file";
+  ASSERT_GT(host.boxes[0].Text.size(), suffix.size());
+  EXPECT_EQ(host.boxes[0].Text.substr(host.boxes[0].Text.size() - suffix.size()), suffix);
+  EXPECT_TRUE(host.heartbeat);
+}
