@@ -46,15 +46,6 @@ class TPlainMeasure : public TTextPort {
   uint8_t style_ = 0;
 };
 
-// The fixed-size texts of the library as plain strings of their own.
-class TNoDates : public TDateTexts {
- public:
-  std::string LongDate(int month, int day, int year) override {
-    return TSystemDateTexts().LongDate(month, day, year);
-  }
-  std::string ShortTime(int hour, int minute) override { return TSystemDateTexts().ShortTime(hour, minute); }
-};
-
 double ClockNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
@@ -123,6 +114,18 @@ int CurrentVerseCategory() {
 
 bool PageCommandChangesPage(uint8_t current, uint8_t page) { return current != page; }
 bool PageCommandNewVerseColour(uint8_t page) { return page != 6 && page != 7; }
+
+TVersePick PageCommandVersePick(uint8_t page) {
+  switch (page) {
+    case 0: return TVersePick::FrontCover;
+    case 1: return TVersePick::MoonPage;
+    case 2: return TVersePick::Mansion;
+    case 4: return TVersePick::Sun;
+    case 5: return TVersePick::Seasons;
+    case 6: return TVersePick::ByDate;
+    default: return TVersePick::None;
+  }
+}
 
 std::string PageButtonName(uint8_t page) {
   switch (page) {
@@ -380,7 +383,7 @@ const TPageInputs& LastPageInputs() {
 
 std::vector<std::string> PageTexts(uint8_t page, const TPageInputs& inputs) {
   TPlainMeasure measure;
-  TNoDates dates;
+  TSystemDateTexts dates;
   return PlanTexts(BuildPagePlan(page, inputs, measure, dates));
 }
 

@@ -70,6 +70,9 @@ const TPageInputs& LastPageInputs();
 bool PageCommandChangesPage(uint8_t current, uint8_t page);
 // Whether a page command gives the verse colour a new random pastel colour (with RandomPLColor on).
 bool PageCommandNewVerseColour(uint8_t page);
+// The verse a page command (or a date change) picks for the page.
+enum class TVersePick : uint8_t { FrontCover, MoonPage, Mansion, Sun, Seasons, ByDate, None };
+TVersePick PageCommandVersePick(uint8_t page);
 // The page button of a code; empty for codes without one.
 std::string PageButtonName(uint8_t page);
 bool PageHasVerseButton(uint8_t page);

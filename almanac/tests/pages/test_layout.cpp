@@ -436,6 +436,9 @@ TEST(PageFrame, PageCommandsAndButtons) {
     EXPECT_EQ(PageHasAttributesButton(p), attrs[p]) << int(p);
   }
   EXPECT_EQ(PageButtonName(9), "");
+  const TVersePick picks[8] = {TVersePick::FrontCover, TVersePick::MoonPage, TVersePick::Mansion, TVersePick::None,
+                               TVersePick::Sun,        TVersePick::Seasons,  TVersePick::ByDate,  TVersePick::None};
+  for (uint8_t p = 0; p < 8; ++p) EXPECT_EQ(PageCommandVersePick(p), picks[p]) << int(p);
   EXPECT_TRUE(Build(3, Inputs(kLarge)).Items.empty());
 }
 
