@@ -287,6 +287,27 @@ TEST_F(MainWindow, WheelOnTheMoonPageTogglesCompassDirections) {
   EXPECT_EQ(w.items.log.size(), before);
 }
 
+TEST_F(MainWindow, ClicksAndSpaceShowAnotherVerseExceptOnTheCyclesPage) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  ASSERT_TRUE(orvia::PoemLoreState.Loaded);
+  ASSERT_GT(orvia::PoemLoreState.VerseCandidates.size(), 1u);
+  int last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+  f.Perform(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+  EXPECT_NE(orvia::PoemLoreState.LastVerseRecord, last);  // a pick never repeats the last record
+  last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_CHAR, ' ', 0);
+  EXPECT_NE(orvia::PoemLoreState.LastVerseRecord, last);
+  last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_CHAR, 'x', 0);
+  EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+  CurrentPage = 7;
+  f.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+  f.Perform(WM_CHAR, ' ', 0);
+  EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+}
+
 TEST_F(MainWindow, HintOfTheWindowShowsOnlyOverTheVerse) {
   Window w;
   TOrviaForm& f = *w.form;
