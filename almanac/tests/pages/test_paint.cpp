@@ -257,3 +257,25 @@ TEST_F(PagePaint, VerseThatFindsNoRoomIsNotDrawn) {
   for (int y = 0; y < 100; y += 2)
     for (int x = 0; x < 300; x += 3) ASSERT_EQ(Pixel(bitmap_, x, y), 0u) << x << "," << y;
 }
+
+TEST_F(PagePaint, LibraryIndexesOutOfRangeDrawNothingExtra) {
+  ThisMonthPhases.Events[0].Phase = 9;
+  MoonAgeDays = 31;
+  MoonPhaseIndex = 9;
+  EXPECT_NO_THROW(Paint(6, 788, 611, "phases_bad_index"));
+  EXPECT_NO_THROW(Paint(1, 788, 611, "moon_bad_index"));
+}
+
+TEST_F(PagePaint, MissingPicturesDrawNothing) {
+  TPagePictures empty;  // nothing loaded: no logo, no moons
+  bitmap_.SetSize(788, 611);
+  TPageContext ctx;
+  ctx.CurrentPage = 0;
+  ctx.Pictures = &empty;
+  RECT client{0, 0, 788, 611};
+  const TPagePlan plan = PaintOrviaPage(bitmap_.Canvas(), client, ctx);
+  for (const TPageItem& it : plan.Items) EXPECT_NE(it.Kind, TPageItemKind::Picture);
+  EXPECT_EQ(plan.Items[0].Y, ScaleFrom480(45, 611) + 20);
+  ctx.CurrentPage = 1;
+  EXPECT_NO_THROW(PaintOrviaPage(bitmap_.Canvas(), client, ctx));
+}
