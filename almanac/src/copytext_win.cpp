@@ -1,8 +1,7 @@
 // The platform side of the copy command: date and time texts, the clipboard.
 #include <windows.h>
 
-#include <cstring>
-
+#include "classlib/clipbrd.h"
 #include "copytext.h"
 #include "kevrant_api.h"
 
@@ -44,20 +43,12 @@ TPageDates& SystemPageDates() {
 }
 
 bool PutClipboardText(const std::string& text) {
-  if (!OpenClipboard(nullptr)) return false;
-  bool ok = false;
-  EmptyClipboard();
-  HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (mem) {
-    if (void* p = GlobalLock(mem)) {
-      std::memcpy(p, text.c_str(), text.size() + 1);
-      GlobalUnlock(mem);
-      ok = SetClipboardData(CF_TEXT, mem) != nullptr;
-    }
-    if (!ok) GlobalFree(mem);
+  try {
+    cl::Clipboard()->SetAsText(text);
+    return true;
+  } catch (const cl::Exception&) {
+    return false;
   }
-  CloseClipboard();
-  return ok;
 }
 
 }  // namespace orvia
