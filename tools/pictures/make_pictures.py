@@ -8,11 +8,12 @@ BigLogoPng, and the 19 status-bar images in a light and a dark set (16 x 16).
 The moons are a shaded sphere lit from the Sun's direction for each age, so the terminator is the
 projected ellipse of a great circle; the surface (highlands, maria, craters) is procedural.
 Deterministic: the same files come out on every run.
-Run: /usr/bin/python3 tools/pictures/make_pictures.py
+Run: /usr/bin/python3 tools/pictures/make_pictures.py [output folder]
 """
 import math
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -507,6 +508,9 @@ def status_image(index, dark, size=16, scale=8):
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     os.makedirs(OUT, exist_ok=True)
     build_surface()
     for age in range(30):
