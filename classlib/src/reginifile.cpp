@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "regini.h"  // kev::ParseDecimalInt, the integer rule shared with the library
+#include "decimal.h"  // kev::ParseDecimalInt, the integer rule shared with the library
 
 namespace cl {
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace kev {
+#include "decimal.h"
 
-// A decimal integer: optional blanks, an optional sign, digits, optional blanks; nothing else.
-// False on anything else or on overflow of 32 bits.
-bool ParseDecimalInt(std::string_view text, int32_t& value);
+namespace kev {
 
 class RegIniReader {
  public:
