@@ -516,12 +516,12 @@ def main():
     for age in range(30):
         save(moon_image(age), "PhasesLarge%02d" % age)
     save(glow_image(100, 30, 50, (255, 248, 214), 150), "PhasesLarge30")
-    peaks = [60, 110, 160, 110]
+    peaks = [90, 150, 210, 150]
     for i in range(4):
         save(quarter_symbol(i, 100), "PhasesAlmanack%d" % i)
-        save(glow_image(100, 26, 50, (255, 236, 170), peaks[i]), "PhasesAlmanackGlow%d" % i)
+        save(glow_image(100, 34, 50, (255, 236, 170), peaks[i]), "PhasesAlmanackGlow%d" % i)
         save(quarter_symbol(i, 24), "PhasesAlmanackSmall%d" % i)
-        save(glow_image(24, 6, 12, (255, 236, 170), peaks[i]), "PhasesAlmanackSmallGlow%d" % i)
+        save(glow_image(24, 8, 12, (255, 236, 170), peaks[i]), "PhasesAlmanackSmallGlow%d" % i)
     save(sun_png(), "SunPng")
     save(old_sun_png(), "OldSunPng")
     save(big_logo_png(), "BigLogoPng")
