@@ -102,34 +102,37 @@ def make_craters(seed):
 
 
 def surface(noise, craters, x, y):
-    """Albedo (0..1) and a blue tint amount of the surface at disc point (x, y)."""
-    hl = 0.72 + 0.22 * (noise.fbm(x * 4.0 + 11.0, y * 4.0 + 7.0) - 0.5)
+    """Albedo (0..1) and the mare amount of the surface at disc point (x, y)."""
+    hl = 0.70 + 0.20 * (noise.fbm(x * 4.0 + 11.0, y * 4.0 + 7.0) - 0.5) \
+        + 0.10 * (noise.fbm(x * 14.0 + 3.0, y * 14.0 + 5.0, 3) - 0.5)
     # the maria: a sum of soft fields, cut at a noisy level so neighbouring seas merge
     field = 0.0
     for cx, cy, rx, ry, rot in MARIA:
         dx, dy = x - cx, y - cy
         c, s = math.cos(rot), math.sin(rot)
         u, v = (dx * c + dy * s) / rx, (-dx * s + dy * c) / ry
-        field += math.exp(-(u * u + v * v) * 1.1)
-    level = field + (noise.fbm(x * 3.2 + 40.0, y * 3.2 + 40.0) - 0.5) * 0.7
-    mare = smoothstep(0.42, 0.62, level)
-    albedo = hl * (1 - mare) + (0.40 + 0.08 * noise.fbm(x * 9.0, y * 9.0)) * mare
+        field += math.exp(-(u * u + v * v) * 1.15)
+    level = field + (noise.fbm(x * 3.2 + 40.0, y * 3.2 + 40.0) - 0.5) * 0.8
+    mare = smoothstep(0.30, 0.70, level) * (0.80 + 0.35 * (noise.fbm(x * 6.0 + 70.0, y * 6.0 + 70.0) - 0.5))
+    mare = clamp(mare)
+    dark = 0.36 + 0.12 * noise.fbm(x * 9.0, y * 9.0)
+    albedo = hl * (1 - mare) + dark * mare
     for cx, cy, cr in craters:
         d = math.hypot(x - cx, y - cy) / cr
         if d < 1.35:
             if d < 0.8:
                 albedo *= 0.95 + 0.04 * d
             elif d < 1.05:
-                albedo = min(1.0, albedo * 1.10)
+                albedo = min(1.0, albedo * 1.07)
             else:
-                albedo = albedo * (1.0 + 0.10 * (1.35 - d) / 0.3)
-    # rays of the young crater
+                albedo = albedo * (1.0 + 0.06 * (1.35 - d) / 0.3)
+    # faint rays of the young crater
     dx, dy = x + 0.08, y - 0.66
     dist = math.hypot(dx, dy)
     if 0.06 < dist < 0.55:
         ang = math.atan2(dy, dx)
         ray = max(0.0, math.cos(ang * 9.0 + 0.7)) ** 12
-        albedo = min(1.0, albedo + 0.10 * ray * (1 - dist / 0.55))
+        albedo = min(1.0, albedo + 0.05 * ray * (1 - dist / 0.55))
     return clamp(albedo), mare
 
 
