@@ -1,5 +1,7 @@
 #include "pngimagelist.h"
 
+#include <type_traits>
+
 #include "pngicons.h"
 
 void PngFromImageListItem(TPngPicture& png, cl::TImageList* list, int index) {
