@@ -2,8 +2,12 @@
 
 #include <commdlg.h>
 
-#include <cstdio>
 #include <utility>
+
+#include "classlib/dialogs.h"
+#include "classlib/forms.h"
+#include "classlib/printers.h"
+#include "classlib/sysutils.h"
 
 namespace orvia {
 
@@ -25,9 +29,8 @@ TPageMetrics DeviceMetrics(HDC dc) {
   return m;
 }
 
-TCanvasPrintDevice::TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, bool document,
-                                       TVerseDrawer verse)
-    : canvas_(canvas), m_(metrics), document_(document), verse_(std::move(verse)) {
+TCanvasPrintDevice::TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, TVerseDrawer verse)
+    : canvas_(canvas), m_(metrics), verse_(std::move(verse)) {
   canvas_.Font().SetPixelsPerInch(m_.PpiY);
 }
 
@@ -46,10 +49,6 @@ void TCanvasPrintDevice::Line(int x1, int y1, int x2, int y2, int width, TColour
 }
 
 void TCanvasPrintDevice::NewPage() {
-  if (document_) {
-    EndPage(canvas_.Handle());
-    StartPage(canvas_.Handle());
-  }
   if (OnNewPage) OnNewPage();
 }
 
@@ -59,51 +58,43 @@ void TCanvasPrintDevice::DrawVerse(const TTextRect& rect, int top, int clientHei
   verse_(canvas_, r, top, clientHeight);
 }
 
-bool PrintPageOnPrinter(HDC printer, uint8_t page, const TPrintFonts& fonts, TPageDates& dates,
-                        const TVerseDrawer& verse, const TErrorSink& error) {
-  DOCINFOA doc{};
-  doc.cbSize = sizeof doc;
-  doc.lpszDocName = kPrintTitle;
-  if (StartDocA(printer, &doc) <= 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, "Error %lu starting the print document", GetLastError());
-    error(text);
+bool PrintPageOnPrinter(uint8_t page, const TPrintFonts& fonts, TPageDates& dates, const TVerseDrawer& verse,
+                        const TErrorSink& error) {
+  cl::TPrinter* printer = cl::Printer();
+  try {
+    printer->Title = kPrintTitle;
+    printer->BeginDoc();
+    try {
+      TCanvasPrintDevice device(printer->Canvas(), DeviceMetrics(printer->Handle()), verse);
+      device.OnNewPage = [printer] { printer->NewPage(); };
+      PrintPageContent(device, page, fonts, dates);
+    } catch (...) {
+      printer->Abort();
+      throw;
+    }
+    printer->EndDoc();
+    return true;
+  } catch (const cl::EPrinter& e) {
+    error(e.Message());
     return false;
   }
-  bool ok = StartPage(printer) > 0;
-  if (ok) {
-    cl::TCanvas canvas(printer);
-    TCanvasPrintDevice device(canvas, DeviceMetrics(printer), true, verse);
-    PrintPageContent(device, page, fonts, dates);
-    canvas.SetHandle(nullptr);
-    ok = EndPage(printer) > 0;
-  }
-  if (ok) {
-    ok = EndDoc(printer) > 0;
-  } else {
-    AbortDoc(printer);
-  }
-  if (!ok) error("Error printing the page");
-  return ok;
 }
 
-void PrintCurrentPage(HWND owner, uint8_t page, const TVerseDrawer& verse, const TErrorSink& error) {
-  PRINTDLGA pd{};
-  pd.lStructSize = sizeof pd;
-  pd.hwndOwner = owner;
-  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
-  if (!PrintDlgA(&pd)) {
+void PrintCurrentPage(uint8_t page, const TVerseDrawer& verse, const TErrorSink& error) {
+  const std::string title = "Print Current Veltrane Page";
+  cl::TPrintDialog dialog(nullptr);
+  dialog.Collate = true;
+  dialog.OnShow = [&title](HWND wnd) { SetWindowTextA(wnd, title.c_str()); };
+  if (!dialog.Execute()) {
     if (CommDlgExtendedError() != 0) error("No printer is available");
     return;
   }
-  if (pd.hDC) {
-    PrintPageOnPrinter(pd.hDC, page, PrintFontsFromSettings(), SystemPageDates(), verse, error);
-    DeleteDC(pd.hDC);
-  } else {
-    error("No printer is available");
-  }
-  if (pd.hDevMode) GlobalFree(pd.hDevMode);
-  if (pd.hDevNames) GlobalFree(pd.hDevNames);
+  struct Hourglass {
+    cl::TCursor old = cl::Screen()->Cursor();
+    Hourglass() { cl::Screen()->SetCursor(cl::crHourGlass); }
+    ~Hourglass() { cl::Screen()->SetCursor(old); }
+  } hourglass;
+  PrintPageOnPrinter(page, PrintFontsFromSettings(), SystemPageDates(), verse, error);
 }
 
 }  // namespace orvia

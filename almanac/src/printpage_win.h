@@ -1,5 +1,5 @@
-// Printing the current page on a device context: the printer dialog, the document and the page
-// canvas. The layout itself is printpage.h's.
+// Printing the current page through the class library's printer: the print dialog, the document
+// and the page canvas. The layout itself is printpage.h's.
 #pragma once
 
 #include <windows.h>
@@ -24,11 +24,10 @@ struct TPageMetrics {
 // The metrics the device context reports (NUMCOLORS -1 counts the colours of its pixel depth).
 TPageMetrics DeviceMetrics(HDC dc);
 
-// A printer page over a canvas. In a document a new page ends the printer's page and starts the
-// next; otherwise OnNewPage is told.
+// A printer page over a canvas; a new page is OnNewPage's.
 class TCanvasPrintDevice : public TPrintDevice {
  public:
-  TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, bool document, TVerseDrawer verse);
+  TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, TVerseDrawer verse);
   int PixelsPerInchX() override { return m_.PpiX; }
   int PixelsPerInchY() override { return m_.PpiY; }
   int PageWidth() override { return m_.Width; }
@@ -57,15 +56,14 @@ class TCanvasPrintDevice : public TPrintDevice {
  private:
   cl::TCanvas& canvas_;
   TPageMetrics m_;
-  bool document_;
   TVerseDrawer verse_;
 };
 
-// Prints Page as one document "Veltrane Print" on the printer context; failures go to Error.
-bool PrintPageOnPrinter(HDC printer, uint8_t page, const TPrintFonts& fonts, TPageDates& dates,
-                        const TVerseDrawer& verse, const TErrorSink& error = ShowPrintError);
-// The print command: the print dialog, then the page on the chosen printer. A cancelled dialog
-// prints nothing; no printer is reported.
-void PrintCurrentPage(HWND owner, uint8_t page, const TVerseDrawer& verse, const TErrorSink& error = ShowPrintError);
+// Prints Page as one document "Veltrane Print" on cl::Printer(); its failures (EPrinter) go to Error.
+bool PrintPageOnPrinter(uint8_t page, const TPrintFonts& fonts, TPageDates& dates, const TVerseDrawer& verse,
+                        const TErrorSink& error = ShowPrintError);
+// The print command: the print dialog, then the page on the chosen printer with the hourglass
+// cursor. A cancelled dialog prints nothing; a failing dialog is reported.
+void PrintCurrentPage(uint8_t page, const TVerseDrawer& verse, const TErrorSink& error = ShowPrintError);
 
 }  // namespace orvia

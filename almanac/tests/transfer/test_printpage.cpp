@@ -1,11 +1,14 @@
-// The print layout on a recording device, one page on a memory bitmap kept as a PNG, and the
-// document's failures.
+// The print layout on a recording device; the document on the class library's printer over a
+// memory bitmap (one page kept as a PNG) and its failures.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "classlib/printers.h"
 
 #include "home.h"
 #include "orviasettings.h"
@@ -298,74 +301,182 @@ std::string ArtifactsFolder() {
   return dir + "\\";
 }
 
-}  // namespace
+// What the injected printer saw; the page bitmap outlives the document.
+struct DocLog {
+  bool open = true, startDoc = true, endPage = true;
+  int created = 0, deleted = 0, docs = 0, pages = 0, endedPages = 0, ended = 0, aborted = 0;
+  std::string title;
+  HBITMAP bitmap = nullptr;
+  int width = 0, height = 0;
+  ~DocLog() {
+    if (bitmap) DeleteObject(bitmap);
+  }
+};
 
-TEST(PrintOnBitmap, TheSunPageAsAPicture) {
-  fixture::FillDay();
-  fixture::Dates dates;
-  const int w = 850, h = 1100;  // 8.5 x 11 inches at 100 dots per inch
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ASSERT_NE(bmp, nullptr);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT all{0, 0, w, h};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  {
-    cl::TCanvas canvas(dc);
-    TPageMetrics m{100, 100, w, h, 1 << 24};
-    int verses = 0;
-    TCanvasPrintDevice device(canvas, m, false, [&](cl::TCanvas& c, const RECT& r, int top, int) {
-      ++verses;
-      c.Font().SetColor(0);
-      c.Brush().SetStyle(cl::TBrushStyle::bsClear);
-      c.TextOut(r.left, top, "(the verse block)");
-    });
+// A printer over a memory context holding a white 24-bit bitmap of the context's page size.
+struct MemoryPrinter : cl::TPrintDevice {
+  explicit MemoryPrinter(DocLog& log) : log_(log) {}
+  HDC CreateDC() override {
+    if (!log_.open) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    ++log_.created;
+    if (!log_.bitmap) {
+      log_.width = GetDeviceCaps(dc, HORZRES);
+      log_.height = GetDeviceCaps(dc, VERTRES);
+      BITMAPINFO bi{};
+      bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+      bi.bmiHeader.biWidth = log_.width;
+      bi.bmiHeader.biHeight = -log_.height;
+      bi.bmiHeader.biPlanes = 1;
+      bi.bmiHeader.biBitCount = 24;
+      void* bits = nullptr;
+      log_.bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    }
+    old_ = SelectObject(dc, log_.bitmap);
+    RECT all{0, 0, log_.width, log_.height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    return dc;
+  }
+  void DeleteDC(HDC dc) override {
+    SelectObject(dc, old_);
+    ::DeleteDC(dc);
+    ++log_.deleted;
+  }
+  bool StartDoc(HDC, const std::string& title) override {
+    log_.title = title;
+    log_.docs += log_.startDoc;
+    return log_.startDoc;
+  }
+  bool StartPage(HDC) override { return ++log_.pages, true; }
+  bool EndPage(HDC) override { return ++log_.endedPages, log_.endPage; }
+  bool EndDoc(HDC) override { return ++log_.ended, true; }
+  void AbortDoc(HDC) override { ++log_.aborted; }
+
+ private:
+  DocLog& log_;
+  HGDIOBJ old_ = nullptr;
+};
+
+// cl::Printer() over a memory printer; the system printer again afterwards.
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::FillDay();
+    cl::Printer()->SetDevice(std::make_unique<MemoryPrinter>(log));
+    Settings.ShowCitation.SetValue(false);
+    Settings.PLFontColor.SetValue(0x123456);
+    Settings.ShowCitation.Changed = 0;
+    Settings.PLFontColor.Changed = 0;
+  }
+  void TearDown() override { cl::Printer()->SetDevice(nullptr); }
+
+  bool Print(const TVerseDrawer& verse = nullptr) {
     TPrintFonts f = Fonts();
     f.Zod = "Arial";
     f.Node = "Arial";
-    TPrintLayout l = PrintPageContent(device, 4, f, dates);
-    EXPECT_EQ(verses, 1);
-    EXPECT_EQ(l.SideMargin, 75);
-    canvas.SetHandle(nullptr);
-    // The thick red rule two lines below the heading.
-    int ruleY = l.TopMargin + 2 * l.LineHeight;
-    EXPECT_EQ(GetPixel(dc, w / 2, ruleY), RGB(255, 0, 0));
-    EXPECT_EQ(GetPixel(dc, 40, ruleY), RGB(255, 255, 255));  // outside the margins
-    EXPECT_EQ(GetPixel(dc, w / 2, ruleY + 12), RGB(255, 0, 0));
-    // Dark heading pixels somewhere in its line.
-    int dark = 0;
-    for (int y = l.TopMargin; y < l.TopMargin + l.LineHeight; ++y)
-      for (int x = 0; x < w; ++x) dark += GetPixel(dc, x, y) == RGB(0, 0, 0);
-    EXPECT_GT(dark, 0);
+    return PrintPageOnPrinter(4, f, dates, verse, [&](const std::string& e) { errors.push_back(e); });
   }
+  void ExpectVerseLookKept() {
+    EXPECT_FALSE(Settings.ShowCitation.Value());
+    EXPECT_EQ(Settings.PLFontColor.Value(), 0x123456);
+    EXPECT_EQ(Settings.ShowCitation.Changed, 0);
+    EXPECT_EQ(Settings.PLFontColor.Changed, 0);
+  }
+
+  DocLog log;
+  fixture::Dates dates;
+  std::vector<std::string> errors;
+};
+
+}  // namespace
+
+TEST_F(PrinterTest, TheSunPageAsAPicture) {
+  int verses = 0;
+  bool citation = false;
+  ASSERT_TRUE(Print([&](cl::TCanvas& c, const RECT& r, int top, int) {
+    ++verses;
+    citation = Settings.ShowCitation.Value();
+    c.Font().SetColor(0);
+    c.Brush().SetStyle(cl::TBrushStyle::bsClear);
+    c.TextOut(r.left, top, "(the verse block)");
+  }));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(log.title, "Veltrane Print");
+  EXPECT_EQ(log.docs, 1);
+  EXPECT_EQ(log.pages, 1);
+  EXPECT_EQ(log.endedPages, 1);
+  EXPECT_EQ(log.ended, 1);
+  EXPECT_EQ(log.aborted, 0);
+  EXPECT_EQ(log.created, log.deleted);
+  EXPECT_FALSE(cl::Printer()->Printing());
+  EXPECT_EQ(verses, 1);
+  EXPECT_TRUE(citation);
+  ExpectVerseLookKept();
+  ASSERT_NE(log.bitmap, nullptr);
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, log.bitmap);
+  TPrintLayout l;
+  {
+    cl::TCanvas canvas(dc);
+    TCanvasPrintDevice device(canvas, DeviceMetrics(dc), nullptr);
+    l = StartPrintLayout(device, Fonts());
+    canvas.SetHandle(nullptr);
+  }
+  const int w = log.width;
+  EXPECT_EQ(l.SideMargin, static_cast<int>(0.75 * GetDeviceCaps(dc, LOGPIXELSX)));
+  // The thick red rule two lines below the heading, within the side margins.
+  int ruleY = l.TopMargin + 2 * l.LineHeight;
+  EXPECT_EQ(GetPixel(dc, w / 2, ruleY), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, l.SideMargin / 2, ruleY), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, w - l.SideMargin / 2, ruleY), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, w / 2, ruleY + 12), RGB(255, 0, 0));
+  // Dark heading pixels in its line, none above the top margin.
+  int dark = 0, above = 0;
+  for (int y = 0; y < l.TopMargin + l.LineHeight; ++y)
+    for (int x = 0; x < w; ++x) (y < l.TopMargin ? above : dark) += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  EXPECT_GT(dark, 0);
+  EXPECT_EQ(above, 0);
   SelectObject(dc, old);
+  DeleteDC(dc);
+
   TPngPicture png;
-  png.AssignBitmapHandle(bmp, false, 0);
+  png.AssignBitmapHandle(log.bitmap, false, 0);
   std::string path = ArtifactsFolder() + "print-sun-page.png";
   png.SaveToFile(path);
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 
-TEST(PrintDocument, AContextThatCannotStartADocumentIsReported) {
-  fixture::FillDay();
-  fixture::Dates dates;
-  Settings.ShowCitation.SetValue(false);
-  HDC dc = CreateCompatibleDC(nullptr);
-  std::vector<std::string> errors;
-  bool ok = PrintPageOnPrinter(dc, 4, Fonts(), dates, nullptr, [&](const std::string& e) { errors.push_back(e); });
-  DeleteDC(dc);
-  EXPECT_FALSE(ok);
+TEST_F(PrinterTest, APrinterThatCannotBeOpenedIsReportedOnce) {
+  log.open = false;
+  EXPECT_FALSE(Print());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Error ", 0), 0u) << errors[0];
-  EXPECT_NE(errors[0].find("starting the print document"), std::string::npos) << errors[0];
-  EXPECT_FALSE(Settings.ShowCitation.Value());
+  EXPECT_FALSE(errors[0].empty());
+  EXPECT_EQ(log.docs, 0);
+  EXPECT_FALSE(cl::Printer()->Printing());
+  ExpectVerseLookKept();
+}
+
+TEST_F(PrinterTest, APrinterThatRefusesTheDocumentIsReportedOnce) {
+  log.startDoc = false;
+  EXPECT_FALSE(Print());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(errors[0].empty());
+  EXPECT_EQ(log.pages, 0);
+  EXPECT_EQ(log.ended, 0);
+  EXPECT_EQ(log.created, 1);
+  EXPECT_EQ(log.deleted, 1);
+  EXPECT_FALSE(cl::Printer()->Printing());
+  ExpectVerseLookKept();
+}
+
+TEST_F(PrinterTest, APageThePrinterFailsToFinishIsReportedOnceAfterTheVerse) {
+  log.endPage = false;
+  int verses = 0;
+  EXPECT_FALSE(Print([&](cl::TCanvas&, const RECT&, int, int) { ++verses; }));
+  EXPECT_EQ(verses, 1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(log.created, log.deleted);
+  EXPECT_FALSE(cl::Printer()->Printing());
+  ExpectVerseLookKept();
 }
