@@ -5,6 +5,9 @@ H="$KEV_BUILD/testbin/harness.exe"
 fails=0; passes=0
 check() { if eval "$2"; then passes=$((passes+1)); else echo "FAIL: $1"; fails=$((fails+1)); fi; }
 harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
+[ -f "$H" ] || { echo "FAIL: the harness is not built ($H)"; exit 1; }
+# Whatever happens, no instance outlives the test.
+trap 'kill $(jobs -p) 2>/dev/null' EXIT
 
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & first=$!
 w=$(harness wait TOrviaForm Veltrane 20000)
