@@ -103,17 +103,7 @@ double PhaseEventJdUt(int32_t k, int kind) {
 }
 
 PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours) {
-  PhaseEventTime e;
-  double jd = PhaseEventJdUt(k, kind) + zoneOffsetHours / 24.0;
-  e.Daylight = IsDaylightSavingAt(jd);
-  if (e.Daylight) jd += Zone.DaylightAmount / 1440.0;
-  e.LocalJd = jd;
-  CalDate d = CalendarDate(jd);
-  e.Month = d.Month;
-  e.Day = d.Day;
-  e.Year = d.Year;
-  e.Hours = d.Hours;
-  return e;
+  return LocalEventFromUt(PhaseEventJdUt(k, kind), zoneOffsetHours);
 }
 
 int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {

@@ -49,17 +49,7 @@ double SeasonJd(int k, int32_t year) {
 }
 
 SeasonEvent SeasonLocal(int k, int32_t year, double offset) {
-  SeasonEvent e;
-  double jd = SeasonJd(k, year) + offset / 24.0;
-  e.Daylight = IsDaylightSavingAt(jd);
-  if (e.Daylight) jd += Zone.DaylightAmount / 1440.0;
-  e.LocalJd = jd;
-  CalDate d = CalendarDate(jd);
-  e.Month = d.Month;
-  e.Day = d.Day;
-  e.Year = d.Year;
-  e.Hours = d.Hours;
-  return e;
+  return LocalEventFromUt(SeasonJd(k, year), offset);
 }
 
 const char* SeasonName(int k, bool southern) { return (southern ? kSouthNames : kNorthNames)[k & 3]; }

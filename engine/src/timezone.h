@@ -24,6 +24,16 @@ double ZoneOffsetNow();
 // the rule of that moment's year.
 bool IsDaylightSavingAt(double jd);
 
+// An event's universal-time Julian day as local clock time: + offset/24, + the daylight amount
+// when daylight saving is in force at the event's own local standard time, then the date.
+struct LocalEvent {
+  double LocalJd = 0;     // local clock time as a Julian day
+  bool Daylight = false;  // daylight saving applied (the event's own moment)
+  int32_t Month = 0, Day = 0, Year = 0;
+  double Hours = 0;
+};
+LocalEvent LocalEventFromUt(double jdUt, double zoneOffsetHours);
+
 // Hours to add to universal time for local clock time with the "in force now" state:
 // OffsetHours, plus the daylight amount while daylight saving is in force now.
 double LocalShiftNowHours();
