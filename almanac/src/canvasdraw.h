@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "canvastextport.h"
 #include "classlib/graphics.h"
 #include "classlib/imagelist.h"
 #include "markup.h"
@@ -23,23 +24,9 @@ extern TBrindorRegBool DoRule;
 extern TBrindorRegBool DebugDOW;
 
 // The text operations of a canvas.
-class TCanvasTextPort : public TTextPort {
+class TCanvasTextPort : public TCanvasTextOps<TTextPort> {
  public:
-  explicit TCanvasTextPort(cl::TCanvas& canvas) : canvas_(canvas) {}
-  int TextWidth(std::string_view text) override { return canvas_.TextWidth(text); }
-  int TextHeight(std::string_view text) override { return canvas_.TextHeight(text); }
-  void PutText(int x, int y, std::string_view text) override { canvas_.TextOut(x, y, text); }
-  void SetFontColour(TColour colour) override { canvas_.Font().SetColor(static_cast<cl::TColor>(colour)); }
-  void SetBrushClear() override { canvas_.Brush().SetStyle(cl::TBrushStyle::bsClear); }
-  std::string FontName() override { return canvas_.Font().Name(); }
-  void SetFontName(const std::string& name) override { canvas_.Font().SetName(name); }
-  int FontSize() override { return canvas_.Font().Size(); }
-  void SetFontSize(int size) override { canvas_.Font().SetSize(size); }
-  uint8_t FontStyle() override { return canvas_.Font().Style(); }
-  void SetFontStyle(uint8_t style) override { canvas_.Font().SetStyle(style); }
-
- private:
-  cl::TCanvas& canvas_;
+  using TCanvasTextOps::TCanvasTextOps;
 };
 
 inline TTextRect ToTextRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }

@@ -30,7 +30,7 @@ TPageMetrics DeviceMetrics(HDC dc) {
 }
 
 TCanvasPrintDevice::TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, TVerseDrawer verse)
-    : canvas_(canvas), m_(metrics), verse_(std::move(verse)) {
+    : TCanvasTextOps(canvas), m_(metrics), verse_(std::move(verse)) {
   canvas_.Font().SetPixelsPerInch(m_.PpiY);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "canvastextport.h"
 #include "classlib/graphics.h"
 #include "printpage.h"
 
@@ -25,7 +26,7 @@ struct TPageMetrics {
 TPageMetrics DeviceMetrics(HDC dc);
 
 // A printer page over a canvas; a new page is OnNewPage's.
-class TCanvasPrintDevice : public TPrintDevice {
+class TCanvasPrintDevice : public TCanvasTextOps<TPrintDevice> {
  public:
   TCanvasPrintDevice(cl::TCanvas& canvas, const TPageMetrics& metrics, TVerseDrawer verse);
   int PixelsPerInchX() override { return m_.PpiX; }
@@ -39,22 +40,9 @@ class TCanvasPrintDevice : public TPrintDevice {
   void NewPage() override;
   void DrawVerse(const TTextRect& rect, int top, int clientHeight) override;
 
-  int TextWidth(std::string_view text) override { return canvas_.TextWidth(text); }
-  int TextHeight(std::string_view text) override { return canvas_.TextHeight(text); }
-  void PutText(int x, int y, std::string_view text) override { canvas_.TextOut(x, y, text); }
-  void SetFontColour(TColour colour) override { canvas_.Font().SetColor(static_cast<cl::TColor>(colour)); }
-  void SetBrushClear() override { canvas_.Brush().SetStyle(cl::TBrushStyle::bsClear); }
-  std::string FontName() override { return canvas_.Font().Name(); }
-  void SetFontName(const std::string& name) override { canvas_.Font().SetName(name); }
-  int FontSize() override { return canvas_.Font().Size(); }
-  void SetFontSize(int size) override { canvas_.Font().SetSize(size); }
-  uint8_t FontStyle() override { return canvas_.Font().Style(); }
-  void SetFontStyle(uint8_t style) override { canvas_.Font().SetStyle(style); }
-
   std::function<void()> OnNewPage;
 
  private:
-  cl::TCanvas& canvas_;
   TPageMetrics m_;
   TVerseDrawer verse_;
 };
