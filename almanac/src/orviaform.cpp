@@ -11,6 +11,7 @@
 #include "kevrant_api.h"
 #include "localenames.h"
 #include "orviasettings.h"
+#include "pictureres.h"
 #include "poemlore.h"
 #include "results.h"
 #include "startup.h"
@@ -245,12 +246,23 @@ void TOrviaForm::FormResize(cl::TObject*) {
 void TOrviaForm::MainDockResize(cl::TObject*) { Invalidate(); }
 
 void TOrviaForm::FormPaint(cl::TObject*) {
-  HintTop = 10000;
-  RECT r = ClientRect();
-  int statusTop = Items().StatusBarTop(r.bottom);
-  // The page area: the background until the page painters draw on it.
-  orvia::PaintFormBackground(Canvas(), r.right, r.bottom, r, r.bottom - statusTop, NextBackgroundPending != 0);
+  orvia::TPageContext& c = page_;
+  c.CurrentPage = ::CurrentPage;
+  c.SmallWindow = SmallWindow != 0;
+  c.NextBackgroundPending = NextBackgroundPending != 0;
+  c.DockHeight = 0;  // no docks until the toolbar framework
+  Kevrant->GetCurDate(&c.Date);
+  c.CaptionPrefix = CaptionPrefix;
+  c.Pictures = PagePictures.get();
+  c.StatusBar = nullptr;  // the framework's status bar
+  c.CyclesPastel = static_cast<orvia::TColour>(orvia::RandomPastelColour(OrviaRandom));
+  orvia::PaintOrviaPage(Canvas(), ClientRect(), c);
   NextBackgroundPending = 0;
+  HintTop = c.HintTop;
+  SetHint(c.WindowHint);
+  if (!c.CheckedPageButton.empty()) Items().SetChecked(c.CheckedPageButton, true);
+  Items().SetEnabled("PoemLoreBtn", c.PoemLoreBtnEnabled);
+  Items().SetEnabled("AstroAttrBtn", c.AstroAttrBtnEnabled);
 }
 
 void TOrviaForm::OneShotFadeInTimerTimer(cl::TObject*) {
@@ -294,15 +306,25 @@ void TOrviaForm::FormCloseQuery(cl::TObject*, bool& canClose) {
 
 orvia::TBounds TOrviaForm::RestoredBounds() {
   if (!HandleAllocated()) return {Left(), Top(), Width(), Height()};
-  WINDOWPLACEMENT wp{};
-  wp.length = sizeof wp;
-  if (!GetWindowPlacement(Handle(), &wp)) return {Left(), Top(), Width(), Height()};
-  RECT r = wp.rcNormalPosition;
-  // The restored rectangle is in work-area coordinates.
-  MONITORINFO mi{};
-  mi.cbSize = sizeof mi;
-  if (GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTOPRIMARY), &mi))
-    OffsetRect(&r, mi.rcWork.left - mi.rcMonitor.left, mi.rcWork.top - mi.rcMonitor.top);
+  HWND h = Handle();
+  RECT r;
+  if (!IsZoomed(h) && !IsIconic(h)) {
+    GetWindowRect(h, &r);
+  } else if (haveNormalBounds_) {
+    // Kept from the window's own moves: the placement's restored rectangle is not always
+    // up to date right after a maximise.
+    r = normalBounds_;
+  } else {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    if (!GetWindowPlacement(h, &wp)) return {Left(), Top(), Width(), Height()};
+    r = wp.rcNormalPosition;
+    // The restored rectangle is in work-area coordinates.
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoA(MonitorFromRect(&r, MONITOR_DEFAULTTOPRIMARY), &mi))
+      OffsetRect(&r, mi.rcWork.left - mi.rcMonitor.left, mi.rcWork.top - mi.rcMonitor.top);
+  }
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
@@ -338,13 +360,13 @@ void TOrviaForm::PoemLoreBtnClick(cl::TObject*) {
   if (::CurrentPage == 7) return;
   NewRandomVerseColor();
   orvia::PoemLorePick();
-  Invalidate();
+  InvalidateRect(orvia::VerseRect);
 }
 
 void TOrviaForm::CompassDirs1Click(cl::TObject*) {
   Settings.ShowMoonLoc.SetValue(Settings.ShowMoonLoc.Value() == 2 ? 0 : 2);
   Items().SetChecked("CompassDirs1", Settings.ShowMoonLoc.Value() == 2);
-  Invalidate();
+  InvalidateRect(orvia::CompassRect);
 }
 
 bool TOrviaForm::OrviaWndProc(cl::TMessage& m) {
@@ -361,6 +383,10 @@ bool TOrviaForm::OrviaWndProc(cl::TMessage& m) {
 void TOrviaForm::WndProc(cl::TMessage& m) {
   if (OrviaWndProc(m)) return;
   cl::TForm::WndProc(m);
+  if (m.Msg == WM_WINDOWPOSCHANGED && HandleAllocated()) {
+    HWND h = Handle();
+    if (!IsZoomed(h) && !IsIconic(h) && GetWindowRect(h, &normalBounds_)) haveNormalBounds_ = true;
+  }
 }
 
 // ---- TRecalcHost ----

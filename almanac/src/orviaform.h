@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "framework_items.h"
 #include "heartbeat.h"
 #include "orviaform_rules.h"
+#include "pageframe.h"
 
 class TOrviaForm;
 
@@ -60,6 +62,8 @@ class TOrviaForm : public cl::TForm, public TRecalcHost {
 
   cl::TTimer* HeartbeatTimer = nullptr;
   cl::TTimer* OneShotFadeInTimer = nullptr;
+  // The page and status pictures (image lists of the form data).
+  std::unique_ptr<orvia::TPagePictures> PagePictures;
 
   // Events.
   void FormCreate(cl::TObject* sender);
@@ -113,6 +117,10 @@ class TOrviaForm : public cl::TForm, public TRecalcHost {
   void ApplyStartPlacement();
   void ApplyCommandLine();
   orvia::TFrameworkItems* items_;
+  orvia::TPageContext page_;
+  // The last bounds the window had while neither minimised nor maximised.
+  RECT normalBounds_{};
+  bool haveNormalBounds_ = false;
   bool closing_ = false, fadingIn_ = false, fadedOut_ = false, destroyed_ = false;
 };
 

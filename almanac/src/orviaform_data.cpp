@@ -1,6 +1,7 @@
 // Form data of the main window: its properties, timers and handlers. The menu bar, docks,
 // toolbars, context menu and status bar belong to the toolbar framework and are not here.
 #include "orviaform.h"
+#include "pictureres.h"
 
 void TOrviaForm::ReadFormData() {
   SetName("OrviaForm");
@@ -12,6 +13,9 @@ void TOrviaForm::ReadFormData() {
   KeyPreview = true;
   SetShowHint(true);
   ScreenSnap = true;
+
+  PagePictures = std::make_unique<orvia::TPagePictures>();
+  orvia::LoadPagePictures(*PagePictures);
 
   HeartbeatTimer = new cl::TTimer(this);
   HeartbeatTimer->SetName("HeartbeatTimer");

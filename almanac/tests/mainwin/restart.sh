@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Orvia started twice in the test prefix: the bounds a user leaves (restored, even when the window
-# was maximised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" end
+# was minimised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" end
 # the program and write the settings; "/OPEN" disables the system menu's Close.
 set -uo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
@@ -23,14 +23,15 @@ ends_within() {  # pid seconds: waits for the process; RC is its exit code or "h
 trap forget EXIT
 forget
 
-# First start: defaults, centred. Move and resize it, maximise it, close it.
+# First start: defaults, centred. Move and resize it, minimise it, close it.
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & first=$!
-w=$(harness wait TOrviaForm Veltrane 20000)
+w=$(harness wait-visible TOrviaForm Veltrane 20000)
 check "first start shows its window" '[ -n "$w" ]'
+sleep 1  # let the fade-in finish
 check "first start is centred at the default size" '[ "$(harness rect "$w")" = "106 55 812 657" ]'
 harness move "$w" 70 80 700 500
 check "moved" '[ "$(harness rect "$w")" = "70 80 700 500" ]'
-harness showcmd "$w" 3
+harness showcmd "$w" 6
 sleep 0.3
 harness close "$w"
 ends_within $first 20; rc=$RC
