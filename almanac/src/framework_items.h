@@ -6,6 +6,8 @@
 
 namespace orvia {
 
+class TStatusBarSink;
+
 enum class TPanelAlignment { Left, Centre, Right };
 
 class TFrameworkItems {
@@ -15,9 +17,12 @@ class TFrameworkItems {
   virtual void SetChecked(const std::string& item, bool checked) = 0;
   virtual void SetEnabled(const std::string& item, bool enabled) = 0;
   virtual void SetVisible(const std::string& item, bool visible) = 0;
+  virtual void SetHint(const std::string& item, const std::string& hint) = 0;
   // The image list (by component name) that all five toolbars show.
   virtual void SetToolbarImages(const std::string& imageList) = 0;
   virtual void SetStatusPanelAlignment(int panel, TPanelAlignment alignment) = 0;
+  // The status bar's panels as the page paint fills them; nullptr when there is no status bar.
+  virtual TStatusBarSink* StatusBar() = 0;
   // Top of the status bar in client coordinates; clientHeight when there is none.
   virtual int StatusBarTop(int clientHeight) = 0;
 };
@@ -27,8 +32,10 @@ class TNoFrameworkItems : public TFrameworkItems {
   void SetChecked(const std::string&, bool) override {}
   void SetEnabled(const std::string&, bool) override {}
   void SetVisible(const std::string&, bool) override {}
+  void SetHint(const std::string&, const std::string&) override {}
   void SetToolbarImages(const std::string&) override {}
   void SetStatusPanelAlignment(int, TPanelAlignment) override {}
+  TStatusBarSink* StatusBar() override { return nullptr; }
   int StatusBarTop(int clientHeight) override { return clientHeight; }
 };
 

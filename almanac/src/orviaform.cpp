@@ -254,7 +254,7 @@ void TOrviaForm::FormPaint(cl::TObject*) {
   Kevrant->GetCurDate(&c.Date);
   c.CaptionPrefix = CaptionPrefix;
   c.Pictures = PagePictures.get();
-  c.StatusBar = nullptr;  // the framework's status bar
+  c.StatusBar = Items().StatusBar();
   c.CyclesPastel = static_cast<orvia::TColour>(orvia::RandomPastelColour(OrviaRandom));
   orvia::PaintOrviaPage(Canvas(), ClientRect(), c);
   NextBackgroundPending = 0;
@@ -263,6 +263,7 @@ void TOrviaForm::FormPaint(cl::TObject*) {
   if (!c.CheckedPageButton.empty()) Items().SetChecked(c.CheckedPageButton, true);
   Items().SetEnabled("PoemLoreBtn", c.PoemLoreBtnEnabled);
   Items().SetEnabled("AstroAttrBtn", c.AstroAttrBtnEnabled);
+  Items().SetHint("YrCalBtn", c.YrCalBtnHint);
 }
 
 void TOrviaForm::OneShotFadeInTimerTimer(cl::TObject*) {

@@ -19,12 +19,21 @@
 
 namespace {
 
+struct RecordingStatus : orvia::TStatusBarSink {
+  std::vector<int> panels;
+  void SetPanel(int index, const orvia::TStatusPanelText&) override { panels.push_back(index); }
+  void UseDarkImages() override {}
+};
+
 struct RecordingItems : orvia::TFrameworkItems {
   std::vector<std::string> log;
+  RecordingStatus status;
   void SetChecked(const std::string& i, bool on) override { log.push_back("checked " + i + " " + (on ? "1" : "0")); }
   void SetEnabled(const std::string& i, bool on) override { log.push_back("enabled " + i + " " + (on ? "1" : "0")); }
   void SetVisible(const std::string& i, bool on) override { log.push_back("visible " + i + " " + (on ? "1" : "0")); }
+  void SetHint(const std::string& i, const std::string& h) override { log.push_back("hint " + i + " " + h); }
   void SetToolbarImages(const std::string& list) override { log.push_back("images " + list); }
+  orvia::TStatusBarSink* StatusBar() override { return &status; }
   void SetStatusPanelAlignment(int p, orvia::TPanelAlignment a) override {
     log.push_back("panel " + std::to_string(p) + (a == orvia::TPanelAlignment::Left ? " left" : " centre"));
   }
@@ -306,6 +315,23 @@ TEST_F(MainWindow, ClicksAndSpaceShowAnotherVerseExceptOnTheCyclesPage) {
   f.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
   f.Perform(WM_CHAR, ' ', 0);
   EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+}
+
+TEST_F(MainWindow, PaintFillsTheStatusPanelsAndTheToolbarStatesAndLowersTheHintTop) {
+  Store("View", "StartPage", "1");
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.Show();
+  HintTop = 10000;
+  RedrawWindow(f.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_FALSE(w.items.status.panels.empty());
+  EXPECT_LT(HintTop, f.ClientHeight());  // the moon page has a verse
+  EXPECT_TRUE(w.items.Has("enabled PoemLoreBtn 1"));
+  EXPECT_TRUE(w.items.HasPrefix("hint YrCalBtn  Calendar for "));
+  CurrentPage = 7;  // cycles: no verse button
+  RedrawWindow(f.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(w.items.Last("enabled PoemLoreBtn"), "enabled PoemLoreBtn 0");
+  EXPECT_EQ(w.items.Last("checked CyclesBtn"), "checked CyclesBtn 1");
 }
 
 TEST_F(MainWindow, HintOfTheWindowShowsOnlyOverTheVerse) {
