@@ -2,17 +2,16 @@
 
 #include <cmath>
 
+#include "daycount.h"
 #include "localenames.h"
 
 namespace orvia {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) { return kev::IsLeapYear(year); }
 
 int DayOfYear(int month, int day, int year, int* daysLeft) {
-  const bool leap = IsLeapYear(year);
-  const int k = leap ? 1 : 2;
-  const int n = (275 * month) / 9 - k * ((month + 9) / 12) + day - 30;
-  if (daysLeft) *daysLeft = (leap ? 366 : 365) - n;
+  const int n = kev::DayOfYear(month, day, year);
+  if (daysLeft) *daysLeft = (IsLeapYear(year) ? 366 : 365) - n;
   return n;
 }
 
@@ -129,17 +128,7 @@ std::string RelativeDayName(const std::string& weekday, double eventJd, double t
   return weekday;
 }
 
-int WeekdayIndex(int month, int day, int year) {
-  long long n = 365LL * year + day + 31LL * (month - 1);
-  if (month <= 2) {
-    n += (year - 1) / 4 - static_cast<long long>(0.75 * ((year - 1) / 100 + 1));
-  } else {
-    n += -static_cast<long long>(0.4 * month + 2.3) + year / 4 - static_cast<long long>(0.75 * (year / 100 + 1));
-  }
-  long long w = n % 7;
-  if (w < 0) w += 7;
-  return static_cast<int>(w);
-}
+int WeekdayIndex(int month, int day, int year) { return kev::WeekdayIndexOf(month, day, year); }
 
 std::string WeekdayName(int month, int day, int year) {
   // 0 is Saturday in the rule; the locale's names start on Sunday.

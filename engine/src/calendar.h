@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace kev {
+#include "daycount.h"  // IsLeapYear, DayOfYear, WeekdayIndexOf
 
-inline bool IsLeapYear(int32_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+namespace kev {
 
 // Julian day of a date whose day carries a fraction (Meeus). Years before 1583 (after the
 // January/February adjustment) get no Gregorian correction, so dates
@@ -19,8 +19,6 @@ struct CalDate {
   double Hours = 0;
 };
 CalDate CalendarDate(double jd);
-
-int32_t DayOfYear(int32_t month, int32_t day, int32_t year);
 
 // Weekday index 0 Saturday .. 6 Friday.
 struct Weekday {
