@@ -5,36 +5,14 @@
 #include <new>
 #include <typeinfo>
 
+#include "pngrows.h"
+
 namespace {
 
 const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 
-// Sample at x of a packed row of 1, 4 or 8 bits per pixel.
-uint32_t PackedSample(const uint8_t* row, int x, int bits) {
-  switch (bits) {
-    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15;
-    default: return row[x];
-  }
-}
-
-void PutPackedSample(uint8_t* row, int x, int bits, uint32_t value) {
-  switch (bits) {
-    case 1: {
-      const int shift = 7 - (x & 7);
-      row[x >> 3] = uint8_t((row[x >> 3] & ~(1 << shift)) | ((value & 1) << shift));
-      break;
-    }
-    case 4: {
-      const int shift = (x & 1) ? 0 : 4;
-      row[x >> 1] = uint8_t((row[x >> 1] & ~(15 << shift)) | ((value & 15) << shift));
-      break;
-    }
-    default:
-      row[x] = uint8_t(value);
-      break;
-  }
-}
+using pngrows::PackedSample;
+using pngrows::PutPackedSample;
 
 }  // namespace
 

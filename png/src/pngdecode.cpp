@@ -5,6 +5,7 @@
 #include <new>
 
 #include "pngcore.h"
+#include "pngrows.h"
 #include "pngzlib.h"
 
 namespace {
@@ -15,20 +16,7 @@ uint32_t ReadBigEndian32(const uint8_t* p) {
 
 constexpr size_t kInputBlock = 65535;
 
-const int kRowStart[7] = {0, 0, 4, 0, 2, 0, 1};
-const int kColumnStart[7] = {0, 4, 0, 2, 0, 1, 0};
-const int kRowStep[7] = {8, 8, 8, 4, 4, 2, 2};
-const int kColumnStep[7] = {8, 8, 4, 4, 2, 2, 1};
-
-uint8_t Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = p > a ? p - a : a - p;
-  const int pb = p > b ? p - b : b - p;
-  const int pc = p > c ? p - c : c - p;
-  if (pa <= pb && pa <= pc) return uint8_t(a);
-  if (pb <= pc) return uint8_t(b);
-  return uint8_t(c);
-}
+using namespace pngrows;
 
 // Row bytes at index 1..rowBytes; index 0 holds the filter type.
 void UnfilterRow(uint8_t* row, const uint8_t* above, uint32_t rowBytes, uint32_t d) {
@@ -49,35 +37,17 @@ void UnfilterRow(uint8_t* row, const uint8_t* above, uint32_t rowBytes, uint32_t
 }
 
 void PutSample(uint8_t* row, int x, int bits, uint32_t value) {
-  switch (bits) {
-    case 1: {
-      const int shift = 7 - (x & 7);
-      row[x >> 3] = uint8_t((row[x >> 3] & ~(1 << shift)) | ((value & 1) << shift));
-      break;
-    }
-    case 2: {
-      const int shift = 6 - 2 * (x & 3);
-      row[x >> 2] = uint8_t((row[x >> 2] & ~(3 << shift)) | ((value & 3) << shift));
-      break;
-    }
-    case 4: {
-      const int shift = (x & 1) ? 0 : 4;
-      row[x >> 1] = uint8_t((row[x >> 1] & ~(15 << shift)) | ((value & 15) << shift));
-      break;
-    }
-    default:
-      row[x] = uint8_t(value);
-      break;
+  if (bits == 2) {
+    const int shift = 6 - 2 * (x & 3);
+    row[x >> 2] = uint8_t((row[x >> 2] & ~(3 << shift)) | ((value & 3) << shift));
+    return;
   }
+  PutPackedSample(row, x, bits, value);
 }
 
 uint32_t GetSample(const uint8_t* row, int x, int bits) {
-  switch (bits) {
-    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case 2: return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
-    case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15;
-    default: return row[x];
-  }
+  if (bits == 2) return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+  return PackedSample(row, x, bits);
 }
 
 // Reads the zlib stream across consecutive image-data chunks.

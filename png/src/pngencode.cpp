@@ -5,38 +5,18 @@
 #include <new>
 
 #include "pngcore.h"
+#include "pngrows.h"
 #include "pngzlib.h"
 
 namespace {
 
-const int kRowStart[7] = {0, 0, 4, 0, 2, 0, 1};
-const int kColumnStart[7] = {0, 4, 0, 2, 0, 1, 0};
-const int kRowStep[7] = {8, 8, 8, 4, 4, 2, 2};
-const int kColumnStep[7] = {8, 8, 4, 4, 2, 2, 1};
+using namespace pngrows;
 
 void PutBigEndian32(uint8_t* p, uint32_t v) {
   p[0] = uint8_t(v >> 24);
   p[1] = uint8_t(v >> 16);
   p[2] = uint8_t(v >> 8);
   p[3] = uint8_t(v);
-}
-
-uint8_t Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = p > a ? p - a : a - p;
-  const int pb = p > b ? p - b : b - p;
-  const int pc = p > c ? p - c : c - p;
-  if (pa <= pb && pa <= pc) return uint8_t(a);
-  if (pb <= pc) return uint8_t(b);
-  return uint8_t(c);
-}
-
-uint32_t GetSample(const uint8_t* row, int x, int bits) {
-  switch (bits) {
-    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15;
-    default: return row[x];
-  }
 }
 
 void PutSample(uint8_t* row, int x, int bits, uint32_t value) {
@@ -179,7 +159,7 @@ void ConvertRowForWriting(const PngImageCore& png, const TChunkIHDR& h, int y, i
       } else {
         const int bits = h.BitCount();
         for (int i = 0; i < count; ++i)
-          PutSample(raw, i, bits, GetSample(src, columnStart + i * columnStep, bits));
+          PutSample(raw, i, bits, PackedSample(src, columnStart + i * columnStep, bits));
       }
       break;
     case 2:
