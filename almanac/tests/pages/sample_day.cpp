@@ -13,11 +13,6 @@ const TKevrantApi* Kevrant = nullptr;
 
 namespace pagetest {
 
-void Put(TVarText& t, const std::string& text) {
-  std::memset(t.Text, 0, sizeof t.Text);
-  std::strncpy(t.Text, text.c_str(), sizeof t.Text - 1);
-}
-
 namespace {
 
 void Line(int i, const std::string& text, int height, uint32_t colour) {
@@ -33,13 +28,7 @@ void Event(int i, const std::string& caption, const std::string& detail, bool oc
 }
 
 void Phase(TPhaseEventList& list, int i, int phase, int m, int d, int y, double t, const std::string& name) {
-  TPhaseEvent& e = list.Events[i];
-  e.Phase = static_cast<uint8_t>(phase);
-  e.Month = m;
-  e.Day = d;
-  e.Year = y;
-  e.Time = t;
-  Put(e.Name, name);
+  resulttext::PutPhaseEvent(list.Events[i], static_cast<uint8_t>(phase), m, d, y, t, name);
 }
 
 }  // namespace

@@ -3,16 +3,12 @@
 
 #include <string>
 
+#include "../common/result_text.h"
 #include "Kevrant.h"
 
 namespace pagetest {
 
-template <int N>
-void Put(TShortText<N>& s, const std::string& text) {
-  s.Len = static_cast<uint8_t>(text.size() < N ? text.size() : N);
-  for (int i = 0; i < s.Len; ++i) s.Chars[i] = text[i];
-}
-void Put(TVarText& t, const std::string& text);
+using resulttext::Put;
 
 // First quarter on 25 March 2026 at Albany: the moon rises, souths and sets.
 void SetQuarterDay();

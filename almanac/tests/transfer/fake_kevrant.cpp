@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "../common/result_text.h"
+
 // The program binds the real library here; the tests put the fake in its place.
 const TKevrantApi* Kevrant = nullptr;
 
@@ -22,15 +24,8 @@ int MonthDays(int m, int y) {
   return m == 2 && Leap(y) ? 29 : days[m - 1];
 }
 
-template <int N>
-void Put(TShortText<N>& t, const std::string& s) {
-  t.Len = static_cast<uint8_t>(s.size() < N ? s.size() : N);
-  std::memcpy(t.Chars, s.data(), t.Len);
-}
-void Copy(TVarText* t, const std::string& s) {
-  std::memset(t->Text, 0, sizeof t->Text);
-  std::memcpy(t->Text, s.data(), s.size());
-}
+using resulttext::Put;
+void Copy(TVarText* t, const std::string& s) { Put(*t, s); }
 
 void KEVAPI FInit() { calls.push_back("InitKevrant"); }
 void KEVAPI FMain(KevFlag f) { calls.push_back("MoonMain(" + std::to_string(f & 0xFF) + ")"); }

@@ -4,20 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "../common/result_text.h"
 #include "copytext.h"
 #include "results.h"
 
 namespace fixture {
 
-template <int N>
-void Put(TShortText<N>& t, const std::string& s) {
-  t.Len = static_cast<uint8_t>(s.size() < N ? s.size() : N);
-  std::memcpy(t.Chars, s.data(), t.Len);
-}
-inline void Put(TVarText& t, const std::string& s) {
-  std::memset(t.Text, 0, sizeof t.Text);
-  std::memcpy(t.Text, s.data(), s.size());
-}
+using resulttext::Put;
 
 struct Dates : orvia::TPageDates {
   std::string CurrentLongDate() override { return "Saturday, March 16, 2024"; }
@@ -32,16 +25,6 @@ struct Dates : orvia::TPageDates {
     return buf;
   }
 };
-
-inline void PhaseEvent(TPhaseEvent& e, uint8_t phase, int m, int d, int y, double time, const std::string& name) {
-  std::memset(&e, 0, sizeof e);
-  e.Phase = phase;
-  e.Month = m;
-  e.Day = d;
-  e.Year = y;
-  e.Time = time;
-  Put(e.Name, name);
-}
 
 // 16 March 2024 at a northern place.
 inline void FillDay() {
@@ -84,11 +67,11 @@ inline void FillDay() {
 
   std::memset(&ThisMonthPhases, 0, sizeof ThisMonthPhases);
   std::memset(&NextMonthPhases, 0, sizeof NextMonthPhases);
-  PhaseEvent(ThisMonthPhases.Events[0], 3, 3, 3, 2024, 10.4, "Last Quarter");
-  PhaseEvent(ThisMonthPhases.Events[1], 0, 3, 10, 2024, 5.0, "New Moon");
-  PhaseEvent(ThisMonthPhases.Events[2], 2, 3, 25, 2024, 23.9999, "Full Moon");
+  resulttext::PutPhaseEvent(ThisMonthPhases.Events[0], 3, 3, 3, 2024, 10.4, "Last Quarter");
+  resulttext::PutPhaseEvent(ThisMonthPhases.Events[1], 0, 3, 10, 2024, 5.0, "New Moon");
+  resulttext::PutPhaseEvent(ThisMonthPhases.Events[2], 2, 3, 25, 2024, 23.9999, "Full Moon");
   ThisMonthPhaseCount = 3;
-  PhaseEvent(NextMonthPhases.Events[0], 3, 4, 1, 2024, 23.25, "Last Quarter");
+  resulttext::PutPhaseEvent(NextMonthPhases.Events[0], 3, 4, 1, 2024, 23.25, "Last Quarter");
   NextMonthPhaseCount = 1;
   Put(ThisMonthLabel, "March 2024");
   Put(NextMonthLabel, "April 2024");
