@@ -258,6 +258,7 @@ void TOrviaForm::FormPaint(cl::TObject*) {
   c.CyclesPastel = static_cast<orvia::TColour>(orvia::RandomPastelColour(OrviaRandom));
   orvia::PaintOrviaPage(Canvas(), ClientRect(), c);
   NextBackgroundPending = 0;
+  if (c.Caption != Caption()) SetCaption(c.Caption);
   HintTop = c.HintTop;
   SetHint(c.WindowHint);
   if (!c.CheckedPageButton.empty()) Items().SetChecked(c.CheckedPageButton, true);

@@ -17,7 +17,7 @@ check "fatal exit code 255 (got $rc)" '[ "$rc" -eq 255 ]'
 
 # Orvia shows its window from the dist folder, steps the day on a key and closes.
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & pid=$!
-w=$(harness wait TOrviaForm Veltrane 20000)
+w=$(harness wait TOrviaForm "*" 20000)
 check "Orvia window appears" '[ -n "$w" ]'
 if [ -n "$w" ]; then
   sleep 1

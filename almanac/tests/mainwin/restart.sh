@@ -25,7 +25,7 @@ forget
 
 # First start: defaults, centred. Move and resize it, minimise it, close it.
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & first=$!
-w=$(harness wait-visible TOrviaForm Veltrane 20000)
+w=$(harness wait-visible TOrviaForm "*" 20000)
 check "first start shows its window" '[ -n "$w" ]'
 sleep 1  # let the fade-in finish
 check "first start is centred at the default size" '[ "$(harness rect "$w")" = "106 55 812 657" ]'
@@ -43,7 +43,7 @@ check "restored height written" '[ "$(stored Window StartHeight)" = 500 ]'
 
 # Second start: where the first was left.
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" /open & second=$!
-w=$(harness wait TOrviaForm Veltrane 20000)
+w=$(harness wait TOrviaForm "*" 20000)
 check "second start shows its window" '[ -n "$w" ]'
 check "second start comes back at the saved bounds" '[ "$(harness rect "$w")" = "70 80 700 500" ]'
 check "/open disables the system menu's Close" '[ "$(harness sysclose "$w")" = 0 ]'

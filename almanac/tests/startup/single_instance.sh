@@ -10,13 +10,13 @@ harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
 
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & first=$!
-w=$(harness wait TOrviaForm Veltrane 20000)
+w=$(harness wait TOrviaForm "*" 20000)
 check "first instance shows its window" '[ -n "$w" ]'
 for arg in "" "/ABOUT" "/cal" "/closer"; do
   "$WINE_RUN" "$KEV_DIST/Orvia.exe" $arg; rc=$?
   check "second start '$arg' ends with 0 (got $rc)" '[ "$rc" -eq 0 ]'
   sleep 0.5
-  check "first instance still runs after '$arg'" 'kill -0 $first 2>/dev/null && [ -n "$(harness find TOrviaForm Veltrane)" ]'
+  check "first instance still runs after '$arg'" 'kill -0 $first 2>/dev/null && [ -n "$(harness find TOrviaForm "*")" ]'
 done
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" /cLoSe; rc=$?
 check "closing start ends with 0" '[ "$rc" -eq 0 ]'
@@ -26,7 +26,7 @@ check "first instance exit code 0 (got $rc)" '[ "$rc" -eq 0 ]'
 
 # With the first one gone a new start runs normally again.
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" & again=$!
-w=$(harness wait TOrviaForm Veltrane 20000)
+w=$(harness wait TOrviaForm "*" 20000)
 check "a later start runs" '[ -n "$w" ]'
 "$WINE_RUN" "$KEV_DIST/Orvia.exe" /CLOSE
 wait $again
