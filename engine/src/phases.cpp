@@ -103,7 +103,7 @@ double PhaseEventJdUt(int32_t k, int kind) {
 }
 
 PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours) {
-  return LocalEventFromUt(PhaseEventJdUt(k, kind), zoneOffsetHours);
+  return LocalEventFromUt<PhaseEventTime>(PhaseEventJdUt(k, kind), zoneOffsetHours);
 }
 
 int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {

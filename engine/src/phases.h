@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Kevrant.h"
-#include "timezone.h"
 
 namespace kev {
 
@@ -16,7 +15,12 @@ namespace kev {
 // 2 full, 3 last quarter) of lunation k (Meeus, 1900 epoch), steps 1-4: universal time.
 double PhaseEventJdUt(int32_t k, int kind);
 
-using PhaseEventTime = LocalEvent;
+struct PhaseEventTime {
+  double LocalJd = 0;  // local clock time as a Julian day
+  bool Daylight = false;  // daylight saving applied (the event's own moment)
+  int32_t Month = 0, Day = 0, Year = 0;
+  double Hours = 0;
+};
 // Step 5 with a chosen zone offset: + offset/24, + the daylight amount when daylight saving is in
 // force at the event's own local standard time (IsDaylightSavingAt), then the calendar date.
 PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours);

@@ -49,7 +49,7 @@ double SeasonJd(int k, int32_t year) {
 }
 
 SeasonEvent SeasonLocal(int k, int32_t year, double offset) {
-  return LocalEventFromUt(SeasonJd(k, year), offset);
+  return LocalEventFromUt<SeasonEvent>(SeasonJd(k, year), offset);
 }
 
 const char* SeasonName(int k, bool southern) { return (southern ? kSouthNames : kNorthNames)[k & 3]; }

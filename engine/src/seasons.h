@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "timezone.h"
-
 namespace kev {
 
 // The Sun's apparent longitude (degrees) at a Julian day (low-precision series, 1900 epoch).
@@ -15,7 +13,12 @@ double SunApparentLongitude(double jd);
 // takes the year itself; the squared and cubed terms take year / 1000.
 double SeasonJd(int k, int32_t year);
 
-using SeasonEvent = LocalEvent;
+struct SeasonEvent {
+  double LocalJd = 0;  // local clock time, daylight saving of the event's own moment applied
+  int32_t Month = 0, Day = 0, Year = 0;
+  double Hours = 0;
+  bool Daylight = false;
+};
 SeasonEvent SeasonLocal(int k, int32_t year, double zoneOffsetHours);
 
 struct SeasonTexts {

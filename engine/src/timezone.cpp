@@ -193,20 +193,6 @@ bool IsDaylightSavingAt(double jd) {
   return DaylightInForce(ReadTimeZone(d.Year), jd, true);
 }
 
-LocalEvent LocalEventFromUt(double jdUt, double zoneOffsetHours) {
-  LocalEvent e;
-  double jd = jdUt + zoneOffsetHours / 24.0;
-  e.Daylight = IsDaylightSavingAt(jd);
-  if (e.Daylight) jd += Zone.DaylightAmount / 1440.0;
-  e.LocalJd = jd;
-  CalDate d = CalendarDate(jd);
-  e.Month = d.Month;
-  e.Day = d.Day;
-  e.Year = d.Year;
-  e.Hours = d.Hours;
-  return e;
-}
-
 double LocalShiftNowHours() { return Zone.OffsetHours + DaylightHoursNow(); }
 
 std::string& ZoneNameInForce() { return Zone.NameInForce; }

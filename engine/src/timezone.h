@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar.h"
+
 namespace kev {
 
 struct ZoneState {
@@ -25,14 +27,23 @@ double ZoneOffsetNow();
 bool IsDaylightSavingAt(double jd);
 
 // An event's universal-time Julian day as local clock time: + offset/24, + the daylight amount
-// when daylight saving is in force at the event's own local standard time, then the date.
-struct LocalEvent {
-  double LocalJd = 0;     // local clock time as a Julian day
-  bool Daylight = false;  // daylight saving applied (the event's own moment)
-  int32_t Month = 0, Day = 0, Year = 0;
-  double Hours = 0;
-};
-LocalEvent LocalEventFromUt(double jdUt, double zoneOffsetHours);
+// when daylight saving is in force at the event's own local standard time, then the date. Event
+// has the fields LocalJd, Daylight, Month, Day, Year and Hours. Inline: the caller's value keeps
+// the extended precision of the x87, which a call would round.
+template <class Event>
+inline Event LocalEventFromUt(double jdUt, double zoneOffsetHours) {
+  Event e;
+  double jd = jdUt + zoneOffsetHours / 24.0;
+  e.Daylight = IsDaylightSavingAt(jd);
+  if (e.Daylight) jd += Zone.DaylightAmount / 1440.0;
+  e.LocalJd = jd;
+  CalDate d = CalendarDate(jd);
+  e.Month = d.Month;
+  e.Day = d.Day;
+  e.Year = d.Year;
+  e.Hours = d.Hours;
+  return e;
+}
 
 // Hours to add to universal time for local clock time with the "in force now" state:
 // OffsetHours, plus the daylight amount while daylight saving is in force now.
