@@ -20,6 +20,19 @@ struct CalDate {
 };
 CalDate CalendarDate(double jd);
 
+// Sidereal hours from 0 h universal time of a date to the Greenwich sidereal time gst (0..24);
+// times 0.99727 they are universal hours.
+// Inline: the caller's gst keeps the extended precision of the x87, which a call would round.
+inline double SiderealHoursSinceMidnight(double gst, int32_t month, int32_t day, int32_t year) {
+  double t = (JulianDay(1, 0.0, year) - 2415020.0) / 36525.0;
+  double b = 24.0 - (6.6460656 + 2400.051262 * t + 0.00002581 * t * t) + 24.0 * (year - 1900);
+  double t0 = DayOfYear(month, day, year) * 0.0657098 - b;
+  if (t0 < 0) t0 += 24.0;
+  double d = gst - t0;
+  if (d < 0) d += 24.0;
+  return d;
+}
+
 // Weekday index 0 Saturday .. 6 Friday.
 struct Weekday {
   int Index = 0;         // 0 Saturday .. 6 Friday

@@ -136,12 +136,7 @@ double InterpolateSidereal(double t0, double t12) {
 double SiderealToLocal(double lst, double longitudeWest, int32_t month, int32_t day, int32_t year,
                        double zoneOffsetHours, double daylightHours) {
   double gst = Wrap24(lst + longitudeWest / 15.0);
-  double t = (JulianDay(1, 0.0, year) - 2415020.0) / 36525.0;
-  double b = 24.0 - (6.6460656 + 2400.051262 * t + 0.00002581 * t * t) + 24.0 * (year - 1900);
-  double t0 = DayOfYear(month, day, year) * 0.0657098 - b;
-  if (t0 < 0) t0 += 24.0;
-  double d = gst - t0;
-  if (d < 0) d += 24.0;
+  double d = SiderealHoursSinceMidnight(gst, month, day, year);
   double local = d * 0.99727 + zoneOffsetHours + daylightHours;
   if (local < 0) local += 24.0;
   if (local >= 23.9667 && local < 24.0) local = 0;

@@ -98,12 +98,7 @@ PlanetPlace PlanetPosition(int planet, int32_t month, int32_t day, int32_t year)
 double SiderealToLocal(double lst, double westLongitude, int32_t month, int32_t day, int32_t year,
                        double zoneOffsetHours) {
   double gst = Mod24(lst + westLongitude / 15.0);
-  double t = (JulianDay(1, 0.0, year) - 2415020.0) / 36525.0;
-  double b = 24.0 - (6.6460656 + 2400.051262 * t + 0.00002581 * t * t) + 24.0 * (year - 1900);
-  double t0 = DayOfYear(month, day, year) * 0.0657098 - b;
-  if (t0 < 0) t0 += 24.0;
-  double ut = gst - t0;
-  if (ut < 0) ut += 24.0;
+  double ut = SiderealHoursSinceMidnight(gst, month, day, year);
   ut *= 0.99727;
   double local = ut + zoneOffsetHours;
   if (local < 0) local += 24.0;
