@@ -1,7 +1,9 @@
 #include "pagecalc.h"
 
 #include <cmath>
+#include <utility>
 
+#include "datepicture.h"
 #include "daycount.h"
 #include "localenames.h"
 
@@ -163,10 +165,6 @@ TSignAttribute SignElement(int sign) { return SignRow(sign).Element; }
 TSignAttribute SignQuality(int sign) { return SignRow(sign).Quality; }
 TSignAttribute SignNature(int sign) { return SignRow(sign).Nature; }
 
-std::string AbbreviateWeekdayPicture(std::string picture) {
-  const auto p = picture.find("dddd");
-  if (p != std::string::npos) picture.erase(p, 1);
-  return picture;
-}
+std::string AbbreviateWeekdayPicture(std::string picture) { return kev::ShortenedDatePicture(std::move(picture)); }
 
 }  // namespace orvia

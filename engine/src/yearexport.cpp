@@ -40,12 +40,6 @@ std::string ExportEventName(const std::string& phaseName, int kind, int language
   return name;
 }
 
-std::string ShortenedDatePicture(std::string picture) {
-  size_t at = picture.find("dddd");
-  if (at != std::string::npos) picture.erase(at, 1);
-  return picture;
-}
-
 std::string QuotedPrintable(std::string_view text) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string out;

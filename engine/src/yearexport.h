@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Kevrant.h"
+#include "datepicture.h"  // ShortenedDatePicture
 
 namespace kev {
 
@@ -50,9 +51,6 @@ ExportSource LibraryExportSource();
 // language is Japanese or German.
 std::string ExportEventName(const std::string& phaseName, int kind, int language,
                             const std::string& moonWord);
-
-// The long date picture with its first "dddd" shortened to "ddd".
-std::string ShortenedDatePicture(std::string picture);
 
 // "=" and bytes of 128 and above as "=XX"; plain ASCII unchanged.
 std::string QuotedPrintable(std::string_view text);
