@@ -28,6 +28,19 @@ bool IsMouseMessage(UINT m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MBUTTONDBLCLK) && m != WM_MOUSEWHEEL;
 }
 
+// Runs paint with the canvas on dc in the control's font and colour; the canvas lets dc go after.
+template <class Paint>
+void PaintOnDc(TCanvas& canvas, HDC dc, TFont& font, TColor color, Paint paint) {
+  struct Bind {
+    TCanvas& c;
+    Bind(TCanvas& c, HDC dc) : c(c) { c.SetHandle(dc); }
+    ~Bind() { c.SetHandle(nullptr); }
+  } bind(canvas, dc);
+  canvas.Font().Assign(&font);
+  canvas.Brush().SetColor(color);
+  paint();
+}
+
 }  // namespace
 
 TShiftState KeysToShiftState(WPARAM keys) {
@@ -466,14 +479,7 @@ void TControl::WndProc(TMessage& m) {
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
 void TGraphicControl::PaintControl(HDC dc) {
-  struct Bind {
-    TCanvas& c;
-    Bind(TCanvas& c, HDC dc) : c(c) { c.SetHandle(dc); }
-    ~Bind() { c.SetHandle(nullptr); }
-  } bind(canvas_, dc);
-  canvas_.Font().Assign(&Font());
-  canvas_.Brush().SetColor(Color());
-  Paint();
+  PaintOnDc(canvas_, dc, Font(), Color(), [this] { Paint(); });
 }
 
 // ---- TWinControl ----
@@ -1305,14 +1311,7 @@ void TWinControl::WndProc(TMessage& m) {
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 
 void TCustomControl::PaintWindow(HDC dc) {
-  struct Bind {
-    TCanvas& c;
-    Bind(TCanvas& c, HDC dc) : c(c) { c.SetHandle(dc); }
-    ~Bind() { c.SetHandle(nullptr); }
-  } bind(canvas_, dc);
-  canvas_.Font().Assign(&Font());
-  canvas_.Brush().SetColor(Color());
-  Paint();
+  PaintOnDc(canvas_, dc, Font(), Color(), [this] { Paint(); });
 }
 
 }  // namespace cl
