@@ -28,6 +28,19 @@ bool IsMouseMessage(UINT m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MBUTTONDBLCLK) && m != WM_MOUSEWHEEL;
 }
 
+// Saves the device context's state and restores it when it goes.
+class TSavedDcState {
+ public:
+  explicit TSavedDcState(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
+  ~TSavedDcState() { ::RestoreDC(dc_, saved_); }
+  TSavedDcState(const TSavedDcState&) = delete;
+  TSavedDcState& operator=(const TSavedDcState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // Runs paint with the canvas on dc in the control's font and colour; the canvas lets dc go after.
 template <class Paint>
 void PaintOnDc(TCanvas& canvas, HDC dc, TFont& font, TColor color, Paint paint) {
@@ -971,12 +984,7 @@ void TWinControl::PaintControls(HDC dc, const RECT& clip) {
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
     RECT r = c->BoundsRect(), x;
     if (!IntersectRect(&x, &r, &clip)) continue;
-    int saved = ::SaveDC(dc);
-    struct Restore {
-      HDC dc;
-      int saved;
-      ~Restore() { ::RestoreDC(dc, saved); }
-    } restore{dc, saved};
+    TSavedDcState saved(dc);
     POINT org;
     OffsetViewportOrgEx(dc, r.left, r.top, &org);
     IntersectClipRect(dc, 0, 0, r.right - r.left, r.bottom - r.top);
@@ -985,12 +993,7 @@ void TWinControl::PaintControls(HDC dc, const RECT& clip) {
 }
 
 void TWinControl::PaintTo(HDC dc, int x, int y) {
-  int saved = ::SaveDC(dc);
-  struct Restore {
-    HDC dc;
-    int saved;
-    ~Restore() { ::RestoreDC(dc, saved); }
-  } restore{dc, saved};
+  TSavedDcState saved(dc);
   POINT org;
   OffsetViewportOrgEx(dc, x, y, &org);
   RECT r = ClientRect();
