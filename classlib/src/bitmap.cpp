@@ -26,6 +26,18 @@ int BitsOf(TPixelFormat f) {
   }
 }
 
+// An uncompressed header of the size and depth; the other fields zero.
+BITMAPINFOHEADER RgbDibHeader(int width, int height, int bits) {
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof h;
+  h.biWidth = width;
+  h.biHeight = height;
+  h.biPlanes = 1;
+  h.biBitCount = static_cast<WORD>(bits);
+  h.biCompression = BI_RGB;
+  return h;
+}
+
 struct Dib {
   BITMAPINFOHEADER h;
   RGBQUAD colors[256];
@@ -111,12 +123,7 @@ void TBitmap::NewSection(int width, int height, int bits, HBITMAP copyFrom) {
   void* bits_out = nullptr;
   if (width > 0 && height > 0) {
     Dib d{};
-    d.h.biSize = sizeof d.h;
-    d.h.biWidth = width;
-    d.h.biHeight = height;
-    d.h.biPlanes = 1;
-    d.h.biBitCount = static_cast<WORD>(bits);
-    d.h.biCompression = BI_RGB;
+    d.h = RgbDibHeader(width, height, bits);
     FillColorTable(d, bits);
     fresh = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&d), DIB_RGB_COLORS, &bits_out, nullptr, 0);
     if (!fresh) throw EOutOfResources("Out of system resources");
@@ -283,13 +290,7 @@ void TBitmap::SaveToStream(TStream& stream) {
   GdiFlush();
   int stride = Stride(width_, bpp_);
   uint32_t colors = bpp_ <= 8 ? 1u << bpp_ : 0;
-  BITMAPINFOHEADER ih{};
-  ih.biSize = sizeof ih;
-  ih.biWidth = width_;
-  ih.biHeight = height_;
-  ih.biPlanes = 1;
-  ih.biBitCount = static_cast<WORD>(bpp_);
-  ih.biCompression = BI_RGB;
+  BITMAPINFOHEADER ih = RgbDibHeader(width_, height_, bpp_);
   ih.biSizeImage = static_cast<DWORD>(stride) * height_;
   ih.biClrUsed = colors;
   std::vector<RGBQUAD> table(colors);
@@ -334,13 +335,7 @@ void TBitmap::Draw(TCanvas& canvas, const RECT& rect) {
     // Printers take the bits themselves rather than a copy from a screen-compatible context.
     canvas_.FreeContext();
     GdiFlush();
-    BITMAPINFOHEADER ih{};
-    ih.biSize = sizeof ih;
-    ih.biWidth = width_;
-    ih.biHeight = height_;
-    ih.biPlanes = 1;
-    ih.biBitCount = static_cast<WORD>(bpp_);
-    ih.biCompression = BI_RGB;
+    BITMAPINFOHEADER ih = RgbDibHeader(width_, height_, bpp_);
     StretchDIBits(dst, rect.left, rect.top, w, h, 0, 0, width_, height_, bits_, reinterpret_cast<BITMAPINFO*>(&ih),
                   DIB_RGB_COLORS, SRCCOPY);
   } else {
