@@ -57,41 +57,48 @@ TFontMarkupStyle GlyphStyle(TColour plain, TColour tilde, TColour marked, const 
   return s;
 }
 
-TPageItem& Centred(TPagePlan& plan, TTextPort& port, const TPageInputs& in, const TFontState& font, int y,
-                   const std::string& text, const TMarkupColours& colours, const TTextRect* band) {
+namespace {
+
+// The fields a markup item shares; sets its font on the port and measures its text.
+TPageItem MarkupItem(TPageItemKind kind, TTextPort& port, const TFontState& font, int y, const std::string& text,
+                     const TMarkupColours& colours, int& width, int& height) {
   TPageItem it;
-  it.Kind = TPageItemKind::CentredMarkup;
+  it.Kind = kind;
   it.Font = font;
   it.Text = text;
-  it.Rect = band ? *band : in.Client;
   it.Y = y;
   it.Colours = colours;
   it.Shadow = true;
   UseFont(port, font);
-  const int w = MarkupTextWidth(port, text);
-  const int h = port.TextHeight(StripColourMarks(text));
-  const int left = it.Rect.Left + (it.Rect.Right - it.Rect.Left - w) / 2;
-  it.Bounds = {left, y, left + w + 2, y + h + 2};
+  width = MarkupTextWidth(port, text);
+  height = port.TextHeight(StripColourMarks(text));
+  return it;
+}
+
+TPageItem& Added(TPagePlan& plan, const TPageItem& it) {
   plan.Items.push_back(it);
   return plan.Items.back();
 }
 
+}  // namespace
+
+TPageItem& Centred(TPagePlan& plan, TTextPort& port, const TPageInputs& in, const TFontState& font, int y,
+                   const std::string& text, const TMarkupColours& colours, const TTextRect* band) {
+  int w = 0, h = 0;
+  TPageItem it = MarkupItem(TPageItemKind::CentredMarkup, port, font, y, text, colours, w, h);
+  it.Rect = band ? *band : in.Client;
+  const int left = it.Rect.Left + (it.Rect.Right - it.Rect.Left - w) / 2;
+  it.Bounds = {left, y, left + w + 2, y + h + 2};
+  return Added(plan, it);
+}
+
 TPageItem& At(TPagePlan& plan, TTextPort& port, const TFontState& font, int x, int y, const std::string& text,
               const TMarkupColours& colours) {
-  TPageItem it;
-  it.Kind = TPageItemKind::MarkupAt;
-  it.Font = font;
-  it.Text = text;
+  int w = 0, h = 0;
+  TPageItem it = MarkupItem(TPageItemKind::MarkupAt, port, font, y, text, colours, w, h);
   it.X = x;
-  it.Y = y;
-  it.Colours = colours;
-  it.Shadow = true;
-  UseFont(port, font);
-  const int w = MarkupTextWidth(port, text);
-  const int h = port.TextHeight(StripColourMarks(text));
   it.Bounds = {x, y, x + w + 2, y + h + 2};
-  plan.Items.push_back(it);
-  return plan.Items.back();
+  return Added(plan, it);
 }
 
 TPageItem& Glyphs(TPagePlan& plan, TTextPort& port, const TPageInputs& in, const TFontState& font, int y,
@@ -113,8 +120,7 @@ TPageItem& Glyphs(TPagePlan& plan, TTextPort& port, const TPageInputs& in, const
   }
   const int left = in.Client.Left + (in.Client.Right - in.Client.Left - w) / 2;
   it.Bounds = {left, y + top, left + w + 2, y + bottom + 2};
-  plan.Items.push_back(it);
-  return plan.Items.back();
+  return Added(plan, it);
 }
 
 TPageItem& Plain(TPagePlan& plan, TTextPort& port, const TFontState& font, int x, int y, const std::string& text,
@@ -133,8 +139,7 @@ TPageItem& Plain(TPagePlan& plan, TTextPort& port, const TFontState& font, int x
   // Above a base line lies about four fifths of the line's height.
   const int top = baseline ? y - (h * 4) / 5 : y;
   it.Bounds = {x, top, x + w, top + h};
-  plan.Items.push_back(it);
-  return plan.Items.back();
+  return Added(plan, it);
 }
 
 void Picture(TPagePlan& plan, TPictureList list, int index, int x, int y, int w, int h, bool rotated) {
