@@ -72,6 +72,22 @@ std::unique_ptr<TPngPicture> FromTrueColour(cl::TBitmap* bitmap) {
 
 }  // namespace
 
+BITMAPV4HEADER AlphaBitmapHeader(int width, int height) {
+  BITMAPV4HEADER header{};
+  header.bV4Size = sizeof header;
+  static_assert(sizeof(BITMAPV4HEADER) == 108);
+  header.bV4Width = width;
+  header.bV4Height = height;
+  header.bV4Planes = 1;
+  header.bV4BitCount = 32;
+  header.bV4V4Compression = BI_BITFIELDS;
+  header.bV4RedMask = 0x00FF0000;
+  header.bV4GreenMask = 0x0000FF00;
+  header.bV4BlueMask = 0x000000FF;
+  header.bV4AlphaMask = 0xFF000000;
+  return header;
+}
+
 bool HasAlphaIcons() {
   OSVERSIONINFOA v{};
   v.dwOSVersionInfoSize = sizeof v;
@@ -141,17 +157,7 @@ void GraphicToPng(cl::TGraphic* graphic, std::unique_ptr<TPngPicture>& png) {
       }
       if (BitmapBits(parts.info.hbmColor) == 32 && HasAlphaIcons()) {
         hasMask = true;
-        BITMAPV4HEADER header{};
-        header.bV4Size = sizeof header;  // 108 bytes
-        header.bV4Width = width;
-        header.bV4Height = -height;
-        header.bV4Planes = 1;
-        header.bV4BitCount = 32;
-        header.bV4V4Compression = BI_BITFIELDS;
-        header.bV4RedMask = 0x00FF0000;
-        header.bV4GreenMask = 0x0000FF00;
-        header.bV4BlueMask = 0x000000FF;
-        header.bV4AlphaMask = 0xFF000000;
+        BITMAPV4HEADER header = AlphaBitmapHeader(width, -height);
         std::vector<uint32_t> pixels(size_t(width) * height);
         HDC screen = GetDC(nullptr);
         const int rows = GetDIBits(screen, parts.info.hbmColor, 0, UINT(height), pixels.data(),

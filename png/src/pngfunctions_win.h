@@ -21,5 +21,8 @@ void PngFromMaskColor(cl::TBitmap* bitmap, cl::TColor maskColor, std::unique_ptr
 // The image at index of a plain image list (its icon's colour and mask); nothing out of range.
 void PngFromImageList(TPngPicture& png, cl::TImageList* imageList, int index);
 
+// A 32-bit header of 108 bytes with alpha bit fields (a negative height is top-down).
+BITMAPV4HEADER AlphaBitmapHeader(int width, int height);
+
 // Windows NT 5.1 or later: icons may carry an alpha channel.
 bool HasAlphaIcons();

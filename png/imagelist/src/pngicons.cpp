@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/imagelist.h"
+#include "pngfunctions_win.h"
 
 namespace pngfn {
 
@@ -24,20 +25,18 @@ class GdiBitmap {
   HBITMAP b_;
 };
 
+// Fills the bitmap with a raster operation without a source (BLACKNESS, WHITENESS).
+void FillBitmap(HBITMAP bitmap, int width, int height, DWORD rop) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, width, height, rop);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+}
+
 // A 32-bit bottom-up section with a 108-byte header and alpha bit fields.
 HBITMAP AlphaSection(int width, int height, void** bits) {
-  BITMAPV4HEADER header{};
-  header.bV4Size = sizeof header;
-  static_assert(sizeof(BITMAPV4HEADER) == 108);
-  header.bV4Width = width;
-  header.bV4Height = height;
-  header.bV4Planes = 1;
-  header.bV4BitCount = 32;
-  header.bV4V4Compression = BI_BITFIELDS;
-  header.bV4RedMask = 0xFF0000;
-  header.bV4GreenMask = 0xFF00;
-  header.bV4BlueMask = 0xFF;
-  header.bV4AlphaMask = 0xFF000000;
+  BITMAPV4HEADER header = AlphaBitmapHeader(width, height);
   return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
@@ -140,13 +139,7 @@ HICON AlphaIconFromPng(TPngPicture* png) {
   }
   GdiBitmap mask(CreateBitmap(w, h, 1, 1, nullptr));
   if (!mask.Get()) return nullptr;
-  {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, mask.Get());
-    PatBlt(dc, 0, 0, w, h, BLACKNESS);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-  }
+  FillBitmap(mask.Get(), w, h, BLACKNESS);
   return IconOf(color.Get(), mask.Get());
 }
 
@@ -187,11 +180,7 @@ HICON BlankIcon(int width, int height) {
   std::memset(bits, 0, size_t(width) * size_t(height) * 4);
   GdiBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
   if (!mask.Get()) return nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, mask.Get());
-  PatBlt(dc, 0, 0, width, height, WHITENESS);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  FillBitmap(mask.Get(), width, height, WHITENESS);
   return IconOf(color.Get(), mask.Get());
 }
 
