@@ -78,50 +78,47 @@ const KeyName kKeys[] = {{"ENTER", VK_RETURN}, {"ESC", VK_ESCAPE}, {"TAB", VK_TA
                          {"SPACE", VK_SPACE},  {"F1", VK_F1},       {"DEL", VK_DELETE},
                          {"PGUP", VK_PRIOR},   {"PGDN", VK_NEXT}};
 
-// Keys: plain characters go as WM_CHAR; {NAME} as key down and up.
-void SendKeys(HWND w, const std::string& keys) {
+// Walks keys: each listed {NAME} calls named(vk, scan); every other character calls plain(c).
+template <class Named, class Plain>
+void ForEachKey(const std::string& keys, Named named, Plain plain) {
   for (size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == '{') {
       size_t end = keys.find('}', i);
       if (end != std::string::npos) {
         std::string name = keys.substr(i + 1, end - i - 1);
         for (const auto& k : kKeys) {
-          if (name == k.name) {
-            UINT scan = MapVirtualKeyA(k.vk, 0);
-            SendMessageA(w, WM_KEYDOWN, k.vk, 1 | (scan << 16));
-            if (k.vk == VK_RETURN || k.vk == VK_ESCAPE || k.vk == VK_TAB)
-              SendMessageA(w, WM_CHAR, k.vk == VK_RETURN ? 13 : k.vk == VK_ESCAPE ? 27 : 9, 1);
-            SendMessageA(w, WM_KEYUP, k.vk, 1 | (scan << 16) | 0xC0000000u);
-          }
+          if (name == k.name) named(k.vk, MapVirtualKeyA(k.vk, 0));
         }
         i = end;
         continue;
       }
     }
-    SendMessageA(w, WM_CHAR, static_cast<unsigned char>(keys[i]), 1);
+    plain(static_cast<unsigned char>(keys[i]));
   }
+}
+
+// Keys: plain characters go as WM_CHAR; {NAME} as key down and up.
+void SendKeys(HWND w, const std::string& keys) {
+  ForEachKey(
+      keys,
+      [w](WORD vk, UINT scan) {
+        SendMessageA(w, WM_KEYDOWN, vk, 1 | (scan << 16));
+        if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB)
+          SendMessageA(w, WM_CHAR, vk == VK_RETURN ? 13 : vk == VK_ESCAPE ? 27 : 9, 1);
+        SendMessageA(w, WM_KEYUP, vk, 1 | (scan << 16) | 0xC0000000u);
+      },
+      [w](unsigned char c) { SendMessageA(w, WM_CHAR, c, 1); });
 }
 
 // Keys posted to the window's queue (menus in their tracking loop read only the queue).
 void PostKeys(HWND w, const std::string& keys) {
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == '{') {
-      size_t end = keys.find('}', i);
-      if (end != std::string::npos) {
-        std::string name = keys.substr(i + 1, end - i - 1);
-        for (const auto& k : kKeys) {
-          if (name == k.name) {
-            UINT scan = MapVirtualKeyA(k.vk, 0);
-            PostMessageA(w, WM_KEYDOWN, k.vk, 1 | (scan << 16));
-            PostMessageA(w, WM_KEYUP, k.vk, 1 | (scan << 16) | 0xC0000000u);
-          }
-        }
-        i = end;
-        continue;
-      }
-    }
-    PostMessageA(w, WM_CHAR, static_cast<unsigned char>(keys[i]), 1);
-  }
+  ForEachKey(
+      keys,
+      [w](WORD vk, UINT scan) {
+        PostMessageA(w, WM_KEYDOWN, vk, 1 | (scan << 16));
+        PostMessageA(w, WM_KEYUP, vk, 1 | (scan << 16) | 0xC0000000u);
+      },
+      [w](unsigned char c) { PostMessageA(w, WM_CHAR, c, 1); });
 }
 
 struct BoxInfo {
