@@ -6,6 +6,7 @@
 #include "canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "drawhelpers.h"
+#include "localetime.h"
 #include "orviasettings.h"
 #include "pagecalc.h"
 #include "pagelayout_items.h"
@@ -163,17 +164,7 @@ std::string TSystemDateTexts::LongDate(int month, int day, int year) {
   return buf;
 }
 
-std::string TSystemDateTexts::ShortTime(int hour, int minute) {
-  SYSTEMTIME st{};
-  st.wYear = 2000;
-  st.wMonth = 1;
-  st.wDay = 1;
-  st.wHour = static_cast<WORD>(hour);
-  st.wMinute = static_cast<WORD>(minute);
-  char buf[64] = {};
-  if (!GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, buf, sizeof buf)) return "";
-  return buf;
-}
+std::string TSystemDateTexts::ShortTime(int hour, int minute) { return kev::SystemTimeText(hour, minute); }
 
 std::string StatusDateText(cl::TCanvas& canvas, int month, int day, int year) {
   std::string text = " " + TSystemDateTexts().LongDate(month, day, year);

@@ -43,19 +43,6 @@ bool Locale24Hour() {
   return std::string(buf) == "1";
 }
 
-std::string SystemTimeText(int hour, int minute) {
-  SYSTEMTIME st{};
-  st.wYear = 2000;
-  st.wMonth = 1;
-  st.wDay = 1;
-  st.wHour = static_cast<WORD>(hour);
-  st.wMinute = static_cast<WORD>(minute);
-  char buf[64] = {};
-  if (GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, buf, sizeof buf) <= 0)
-    return std::string();
-  return buf;
-}
-
 namespace {
 const char* Suffix(int style, bool morning) {
   switch (style) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "localetime.h"  // SystemTimeText
+
 namespace kev {
 
 struct HourMinute {
@@ -18,8 +20,6 @@ HourMinute SplitHours(double hours, bool rounded);
 std::string ClockSeparator();
 // Whether the locale's time-format item (LOCALE_ITIME) says 24-hour ("1").
 bool Locale24Hour();
-// The user's locale time format without seconds for an hour and minute.
-std::string SystemTimeText(int hour, int minute);
 
 // ClockText with chosen inputs: style 0 "a"/"p", 1 " mo."/" ev.", 2 " morn."/" eve.",
 // 3 " morning."/" evening."; 12-hour, minute with a leading zero; at most 14 characters.
