@@ -6,7 +6,6 @@
 
 #include "Kevrant.h"
 #include "phases.h"
-#include "regini.h"
 #include "seams.h"
 #include "shellmode.h"
 #include "state.h"
@@ -276,11 +275,7 @@ void KEVAPI GetMoonsignChangeTime(int32_t* SignAtMidnight, int32_t* SignChangeHo
 
 void KEVAPI ExtGetFullMoonName(TVarText* Name, int32_t Month, KevFlag Reread) {
   Guard("ExtGetFullMoonName", [&] {
-    if (Reread & 0xFF) {
-      RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
-      uint8_t t = static_cast<uint8_t>(kev.ReadInteger("Style", "FullMoonTradition", 0));
-      g.S.FullMoonTradition = t > 12 ? 0 : t;
-    }
+    if (Reread & 0xFF) ReadFullMoonTradition();
     SetVar(Name, FullMoonNameOfMonth(Month));
   });
 }

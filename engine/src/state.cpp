@@ -119,6 +119,13 @@ int LanguageFromSetting(const std::string& text, const std::string& localeLangua
   return kEnglish;
 }
 
+void ReadFullMoonTradition() {
+  RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
+  // Only the low byte counts; a tradition beyond the last is the first.
+  uint8_t t = static_cast<uint8_t>(kev.ReadInteger("Style", "FullMoonTradition", 0));
+  g.S.FullMoonTradition = t > 12 ? 0 : t;
+}
+
 void ReadSettings() {
   Settings& s = g.S;
   RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
@@ -133,8 +140,7 @@ void ReadSettings() {
   s.CrabTerm = kev.ReadString("Style", "CrabTerm", "Crabba").substr(0, 9);
   if (s.CrabTerm != "Crabba" && s.CrabTerm != "Cancer" && s.CrabTerm != "Moonsign" && s.CrabTerm != "Moonchild")
     s.CrabTerm = "Crabba";
-  s.FullMoonTradition = static_cast<uint8_t>(kev.ReadInteger("Style", "FullMoonTradition", 0));
-  if (s.FullMoonTradition > 12) s.FullMoonTradition = 0;
+  ReadFullMoonTradition();
   s.Astrological = kev.ReadString("Style", "PhaseNameFormat", "Astronomical") == "Astrological";
   s.NodeFormat = IndexOf(kev.ReadString("Style", "NodeFormat", "Ascending/Descending"),
                          {"Ascending/Descending", "North/South", "Dragon's Head/Tail",

@@ -154,6 +154,8 @@ extern LibraryState g;
 // Internal forms of the state exports.
 void Init();
 void ReadSettings();
+// Style\FullMoonTradition alone (also re-read by ExtGetFullMoonName).
+void ReadFullMoonTradition();
 int32_t StepNextDay();
 int32_t StepPrevDay();
 int32_t SetToday();
