@@ -7,6 +7,7 @@
 #include "classlib/reginifile.h"
 #include "drawhelpers.h"
 #include "localetime.h"
+#include "orviaform_rules.h"
 #include "orviasettings.h"
 #include "pagecalc.h"
 #include "pagelayout_items.h"
@@ -129,16 +130,8 @@ TVersePick PageCommandVersePick(uint8_t page) {
 }
 
 std::string PageButtonName(uint8_t page) {
-  switch (page) {
-    case 0: return "TitleBtn";
-    case 1: return "MoonBtn";
-    case 2: return "ManzilBtn";
-    case 4: return "SunBtn";
-    case 5: return "SeasonsBtn";
-    case 6: return "PhaseCalBtn";
-    case 7: return "CyclesBtn";
-    default: return "";
-  }
+  const char* button = PageButton(page);
+  return button ? button : "";
 }
 
 bool PageHasVerseButton(uint8_t page) {
