@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "localetime.h"
 #include "phases.h"
 #include "seams.h"
 #include "state.h"
@@ -153,7 +154,7 @@ ExportSource LibraryExportSource() {
     minute = hm.Minute;
   };
   s.DateText = LocaleDateText;
-  s.TimeText = LocaleTimeText;
+  s.TimeText = SystemTimeText;
   return s;
 }
 

@@ -99,15 +99,6 @@ std::string LocaleDateText(int32_t month, int32_t day, int32_t year) {
   return n > 0 ? std::string(buf) : std::string();
 }
 
-std::string LocaleTimeText(int hour, int minute) {
-  SYSTEMTIME st{};
-  st.wHour = static_cast<WORD>(hour);
-  st.wMinute = static_cast<WORD>(minute);
-  char buf[128] = {};
-  int n = GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, buf, sizeof buf);
-  return n > 0 ? std::string(buf) : std::string();
-}
-
 std::unique_ptr<ExportOutput> OpenLocalOutput(const std::string& path) {
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);

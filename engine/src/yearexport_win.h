@@ -10,8 +10,6 @@ namespace kev {
 
 // The event's date with the [Intl] sLongDate picture of win.ini ("dddd" shortened), the user's locale.
 std::string LocaleDateText(int32_t month, int32_t day, int32_t year);
-// The user's time format without seconds.
-std::string LocaleTimeText(int hour, int minute);
 
 class ExportOutput {
  public:
