@@ -8,7 +8,7 @@ OUT="${1:-$ROOT/assets/poemlore/PoemLore.Orvia}"
 BIN="$(mktemp -d)"
 trap 'rm -rf "$BIN"' EXIT
 SOURCES=("$ROOT/tools/poemlore/main.cpp" "$ROOT/tools/poemlore/poemlore_writer.cpp")
-FLAGS=(-std=c++20 -O1 -Wall -I"$ROOT/almanac/src" -I"$ROOT/tools/poemlore")
+FLAGS=(-std=c++20 -O1 -Wall -I"$ROOT/almanac/src/verse" -I"$ROOT/tools/poemlore")
 if command -v g++ >/dev/null 2>&1; then
   g++ "${FLAGS[@]}" "${SOURCES[@]}" -o "$BIN/poemlore_gen"
   "$BIN/poemlore_gen" "$ROOT/assets/poemlore/poemlore.txt" "$OUT"

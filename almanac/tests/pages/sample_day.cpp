@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "canvasdraw.h"
-#include "kevrant_api.h"
-#include "localenames.h"
-#include "orviasettings.h"
-#include "results.h"
+#include "drawing/canvasdraw.h"
+#include "library/kevrant_api.h"
+#include "settings/localenames.h"
+#include "settings/orviasettings.h"
+#include "library/results.h"
 
 // The tests never call the library.
 const TKevrantApi* Kevrant = nullptr;

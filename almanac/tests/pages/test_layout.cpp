@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "drawhelpers.h"
-#include "pageframe.h"
-#include "pagelayout.h"
-#include "orviasettings.h"
-#include "results.h"
+#include "drawing/drawhelpers.h"
+#include "pages/pageframe.h"
+#include "pages/pagelayout.h"
+#include "settings/orviasettings.h"
+#include "library/results.h"
 #include "sample_day.h"
 
 using namespace orvia;

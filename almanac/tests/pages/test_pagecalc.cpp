@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pagecalc.h"
+#include "pages/pagecalc.h"
 #include "sample_day.h"
 
 using namespace orvia;

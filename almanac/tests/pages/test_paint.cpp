@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "canvasdraw.h"
+#include "drawing/canvasdraw.h"
 #include "classlib/graphics.h"
-#include "orviasettings.h"
-#include "drawhelpers.h"
-#include "pageframe.h"
-#include "pictureres.h"
-#include "poemlore.h"
-#include "results.h"
+#include "settings/orviasettings.h"
+#include "drawing/drawhelpers.h"
+#include "pages/pageframe.h"
+#include "pages/pictureres.h"
+#include "verse/poemlore.h"
+#include "library/results.h"
 #include "sample_day.h"
 
 using namespace orvia;

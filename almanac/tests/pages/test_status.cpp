@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "statustexts.h"
+#include "pages/statustexts.h"
 
 using namespace orvia;
 

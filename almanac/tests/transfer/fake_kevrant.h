@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kevrant_api.h"
+#include "library/kevrant_api.h"
 
 namespace fake {
 

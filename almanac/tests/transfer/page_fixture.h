@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../common/result_text.h"
-#include "copytext.h"
-#include "results.h"
+#include "transfer/copytext.h"
+#include "library/results.h"
 
 namespace fixture {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "copytext.h"
+#include "transfer/copytext.h"
 #include "page_fixture.h"
 
 using namespace orvia;

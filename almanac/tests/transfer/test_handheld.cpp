@@ -12,11 +12,11 @@
 #include "classlib/reginifile.h"
 #include "devicestubs.h"
 #include "fake_kevrant.h"
-#include "handheld.h"
-#include "exportprog.h"
-#include "handheldcmd.h"
+#include "transfer/handheld.h"
+#include "transfer/exportprog.h"
+#include "transfer/handheldcmd.h"
 #include "home.h"
-#include "results.h"
+#include "library/results.h"
 
 using namespace orvia;
 

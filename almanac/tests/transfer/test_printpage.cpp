@@ -11,11 +11,11 @@
 #include "classlib/printers.h"
 
 #include "home.h"
-#include "orviasettings.h"
+#include "settings/orviasettings.h"
 #include "page_fixture.h"
 #include "pngpicture.h"
-#include "printpage.h"
-#include "printpage_win.h"
+#include "transfer/printpage.h"
+#include "transfer/printpage_win.h"
 
 using namespace orvia;
 

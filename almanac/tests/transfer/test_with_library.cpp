@@ -7,8 +7,8 @@
 #include <string>
 
 #include "devicestubs.h"
-#include "handheldcmd.h"
-#include "kevrant_api.h"
+#include "transfer/handheldcmd.h"
+#include "library/kevrant_api.h"
 
 using namespace orvia;
 

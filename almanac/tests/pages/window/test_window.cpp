@@ -11,18 +11,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "canvasdraw.h"
+#include "drawing/canvasdraw.h"
 #include "classlib/graphics.h"
 #include "classlib/reginifile.h"
-#include "kevrant_api.h"
-#include "localenames.h"
-#include "orviasettings.h"
-#include "pagecalc.h"
-#include "pageframe.h"
-#include "pagelayout_items.h"
-#include "pictureres.h"
-#include "poemlore.h"
-#include "results.h"
+#include "library/kevrant_api.h"
+#include "settings/localenames.h"
+#include "settings/orviasettings.h"
+#include "pages/pagecalc.h"
+#include "pages/pageframe.h"
+#include "pages/pagelayout_items.h"
+#include "pages/pictureres.h"
+#include "verse/poemlore.h"
+#include "library/results.h"
 
 using namespace orvia;
 using orvia::layout::Str;

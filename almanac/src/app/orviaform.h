@@ -1,0 +1,127 @@
+// The main window TOrviaForm: its life cycle (creation, showing, resizing, fades, closing,
+// destruction), its own window messages, the hint filter, clicks, keys and the wheel.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "classlib/forms.h"
+#include "classlib/timer.h"
+#include "framework_items.h"
+#include "commands/heartbeat.h"
+#include "orviaform_rules.h"
+#include "pages/pageframe.h"
+
+class TOrviaForm;
+
+// The dialogs that start-up and the date commands open. Each dialog's own unit fills its entry;
+// while an entry is empty the caller goes on as after a cancelled dialog.
+struct TOrviaDialogs {
+  // TResetForm: modal, without owner; may change FormFadeSpeed and the two request flags.
+  std::function<void(TOrviaForm&)> ResetDialog;
+  // TAboutForm: modal, owned by the main window.
+  std::function<void(TOrviaForm&)> AboutBox;
+  // TCalForm (big: TBigCalForm) on DialogMonth/DialogDay/DialogYear; true when OK chose a date.
+  std::function<bool(TOrviaForm&, bool big)> DateDialog;
+};
+extern TOrviaDialogs OrviaDialogs;
+
+// The framework's items the next main window uses; null: none (the framework is not there yet).
+extern orvia::TFrameworkItems* OrviaFrameworkItems;
+
+// The first command-line argument, upper-cased; the program block sets it before the window exists.
+extern std::string OrviaCommandArgument;
+
+// Window state of the main window unit.
+extern UINT OrviaMessageId, TaskbarRecalcMessageId, TaskbarRedrawMessageId;
+extern uint8_t HandheldAvailable;
+extern std::string HelpFilePath;
+extern uint8_t CurrentPage;
+extern std::string DefaultVerseFontName;
+extern int32_t DefaultVerseFontSize, DefaultVerseFontStyle;
+extern std::string CaptionPrefix;
+extern uint8_t SmallWindow, NextBackgroundPending, ClearBackgroundRequested, GeographicResetRequested;
+extern int32_t FadeAlpha;
+// Top of the verse area for the window's own hint; reset to 10000 at every paint.
+extern int HintTop;
+extern std::mt19937 OrviaRandom;
+
+class TOrviaForm : public cl::TForm, public TRecalcHost {
+ public:
+  explicit TOrviaForm(cl::TComponent* owner);
+  ~TOrviaForm() override;
+
+  // The framework's items; a no-op set until the toolbar framework provides them.
+  orvia::TFrameworkItems& Items() { return *items_; }
+  void SetFrameworkItems(orvia::TFrameworkItems* items);
+
+  cl::TTimer* HeartbeatTimer = nullptr;
+  cl::TTimer* OneShotFadeInTimer = nullptr;
+  // The page and status pictures (image lists of the form data).
+  std::unique_ptr<orvia::TPagePictures> PagePictures;
+
+  // Events.
+  void FormCreate(cl::TObject* sender);
+  void FormShow(cl::TObject* sender);
+  void FormResize(cl::TObject* sender);
+  void FormPaint(cl::TObject* sender);
+  void FormCloseQuery(cl::TObject* sender, bool& canClose);
+  void FormDestroy(cl::TObject* sender);
+  void FormClick(cl::TObject* sender);
+  void FormDblClick(cl::TObject* sender);
+  void FormKeyPress(cl::TObject* sender, char& key);
+  void FormMouseWheelUp(cl::TObject* sender, cl::TShiftState shift, POINT pos, bool& handled);
+  void OneShotFadeInTimerTimer(cl::TObject* sender);
+  void HeartbeatTimerTimer(cl::TObject* sender);
+  void MainDockResize(cl::TObject* sender);
+  void HintFilter(std::string& hintStr, bool& canShow, cl::THintInfo& hintInfo);
+
+  void FormFadeIn();
+  void FormFadeOut();
+
+  // Commands the page clicks and keys run.
+  void PoemLoreBtnClick(cl::TObject* sender);
+  void CompassDirs1Click(cl::TObject* sender);
+
+  // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
+  bool OrviaWndProc(cl::TMessage& m);
+  void WndProc(cl::TMessage& m) override;
+
+  // The window's left, top, width and height in its restored placement.
+  orvia::TBounds RestoredBounds();
+  bool Closing() const { return closing_; }
+
+  // TRecalcHost
+  TClockReading Clock() override;
+  uint8_t CurrentPage() override;
+  bool HeartbeatEnabled() override;
+  void SetHeartbeatEnabled(bool on) override;
+  void SetTodayEnabled(bool on) override;
+  void PickVerse(bool general) override;
+  void NewRandomVerseColor() override;
+  void Repaint() override;
+  bool RunDateDialog(bool big) override;
+  TCurrentDate RealToday() override;
+
+ protected:
+  void ReadFormData() override;
+
+ private:
+  void PickStartVerse();
+  void PickPageVerse();
+  void ApplyStartPlacement();
+  void ApplyCommandLine();
+  orvia::TFrameworkItems* items_;
+  orvia::TPageContext page_;
+  // The last bounds the window had while neither minimised nor maximised.
+  RECT normalBounds_{};
+  bool haveNormalBounds_ = false;
+  bool closing_ = false, fadingIn_ = false, fadedOut_ = false, destroyed_ = false;
+};
+
+extern TOrviaForm* OrviaForm;

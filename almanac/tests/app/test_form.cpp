@@ -1,0 +1,462 @@
+// The main window in this process: its creation from stored settings, what it sets on the
+// framework's items (through a recording double), placement saved and restored, the date-command
+// host, its own messages, the start switches with their dialog seams, and the fades.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/canvasdraw.h"
+#include "classlib/reginifile.h"
+#include "fake_kevrant.h"
+#include "app/orviaform.h"
+#include "settings/orviasettings.h"
+#include "verse/poemlore.h"
+#include "app/startup.h"
+
+namespace {
+
+struct RecordingStatus : orvia::TStatusBarSink {
+  std::vector<int> panels;
+  void SetPanel(int index, const orvia::TStatusPanelText&) override { panels.push_back(index); }
+  void UseDarkImages() override {}
+};
+
+struct RecordingItems : orvia::TFrameworkItems {
+  std::vector<std::string> log;
+  RecordingStatus status;
+  void SetChecked(const std::string& i, bool on) override { log.push_back("checked " + i + " " + (on ? "1" : "0")); }
+  void SetEnabled(const std::string& i, bool on) override { log.push_back("enabled " + i + " " + (on ? "1" : "0")); }
+  void SetVisible(const std::string& i, bool on) override { log.push_back("visible " + i + " " + (on ? "1" : "0")); }
+  void SetHint(const std::string& i, const std::string& h) override { log.push_back("hint " + i + " " + h); }
+  void SetToolbarImages(const std::string& list) override { log.push_back("images " + list); }
+  orvia::TStatusBarSink* StatusBar() override { return &status; }
+  void SetStatusPanelAlignment(int p, orvia::TPanelAlignment a) override {
+    log.push_back("panel " + std::to_string(p) + (a == orvia::TPanelAlignment::Left ? " left" : " centre"));
+  }
+  int StatusBarTop(int clientHeight) override { return clientHeight - 20; }
+  bool Has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
+  bool HasPrefix(const std::string& p) const {
+    return std::any_of(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(p, 0) == 0; });
+  }
+  // The last entry for an item, e.g. "enabled Today1 1".
+  std::string Last(const std::string& prefix) const {
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+      if (it->rfind(prefix, 0) == 0) return *it;
+    return "";
+  }
+};
+
+const char* const kOrviaKey = "Software\\Quorvex\\Veltrane\\Orvia";
+
+void ClearStoredSettings() {
+  cl::TRegIniFile ini(kOrviaKey);
+  for (const char* s : {"Window", "Misc", "Fonts", "View"}) ini.EraseSection(s);
+}
+
+void Store(const char* section, const char* ident, const std::string& value) {
+  cl::TRegIniFile ini(kOrviaKey);
+  ini.WriteString(section, ident, value);
+}
+
+std::string Stored(const char* section, const char* ident) {
+  cl::TRegIniFile ini(kOrviaKey);
+  return ini.ReadString(section, ident, "(missing)");
+}
+
+std::string DistFolder() {
+  const char* base = std::getenv("KEV_DIST");
+  std::string path = std::string("Z:") + (base ? base : "") + "/";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+bool DrainQuit() {
+  MSG m;
+  return PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+// A main window made as the program makes it, with the recording items in place of the framework.
+struct Window {
+  RecordingItems items;
+  TOrviaForm* form = nullptr;
+  explicit Window(const std::string& arg = "") {
+    OrviaCommandArgument = arg;
+    OrviaFrameworkItems = &items;
+    auto made = cl::TCustomForm::Make<TOrviaForm>(cl::Application());
+    form = made.release();
+    cl::Application()->SetMainForm(form);
+  }
+  ~Window() {
+    Close();
+    OrviaFrameworkItems = nullptr;
+  }
+  void Close() {
+    if (form) form->Free();
+    form = nullptr;
+  }
+};
+
+class MainWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fakelib::Install();
+    orvia::SetPoemLoreFolder(DistFolder());
+    cl::Application()->Initialize();
+  }
+  void SetUp() override {
+    ClearStoredSettings();
+    fakelib::Calls.clear();
+    OrviaDialogs = TOrviaDialogs{};
+  }
+  void TearDown() override {
+    DrainQuit();
+    ClearStoredSettings();
+  }
+};
+
+TEST_F(MainWindow, CreationFollowsTheStoredSettings) {
+  Store("View", "ToolbarTheme", "9");
+  Store("View", "ShowLoreOnly", "1");
+  Store("View", "ShowPoemOnly", "1");
+  Store("View", "ShowAgeOnly", "1");
+  Store("View", "StartPage", "1");
+  Store("View", "ShowCitation", "0");
+  Store("View", "ShowMoonLoc", "2");
+  Store("View", "StatusBarAlignLeft", "0");
+  Store("Fonts", "RandomPLColor", "0");
+  Store("Window", "StartTop", "100");
+  Store("Window", "StartLeft", "120");
+  Window w;
+  TOrviaForm& f = *w.form;
+  const RecordingItems& it = w.items;
+
+  char cls[64] = {};
+  GetClassNameA(f.Handle(), cls, sizeof cls);
+  EXPECT_STREQ(cls, "TOrviaForm");
+  EXPECT_EQ(f.Caption(), "Veltrane");
+  EXPECT_EQ(CaptionPrefix, "Veltrane / ");
+  EXPECT_TRUE(f.AlphaBlend());
+  EXPECT_EQ(f.AlphaBlendValue(), 0);
+  EXPECT_TRUE(f.KeyPreview);
+  EXPECT_TRUE(f.HeartbeatTimer->Enabled());
+  EXPECT_EQ(f.HeartbeatTimer->Interval(), 60000u);
+  EXPECT_TRUE(f.OneShotFadeInTimer->Enabled());
+
+  // No stored size: the form data's size at the stored place.
+  EXPECT_EQ(f.Left(), 120);
+  EXPECT_EQ(f.Top(), 100);
+  EXPECT_EQ(f.Width(), 812);
+  EXPECT_EQ(f.Height(), 657);
+  EXPECT_TRUE(it.Has("enabled ReturntoDefaultSize1 0"));
+
+  for (const char* s : {"visible TurnGoldOff1 0", "visible VeltraneGoldSep 0", "enabled Today1 0",
+                        "enabled TodayBtn 0", "checked MoonBtn 1", "checked AllPoemLore1 1", "checked CompassDirs1 1",
+                        "checked Moonglow1 1", "checked Moonglow2 1", "visible Pocket1 0", "panel 0 centre",
+                        "panel 3 centre"})
+    EXPECT_TRUE(it.Has(s)) << s;
+  // Theme 9 leaves the form data's icon set and checks no icon-set item; citation and colour off.
+  EXPECT_FALSE(it.HasPrefix("images "));
+  EXPECT_FALSE(it.HasPrefix("checked TB"));
+  EXPECT_FALSE(it.HasPrefix("checked PoemLoreCitation1"));
+  EXPECT_FALSE(it.HasPrefix("checked RandomPoemLoreColor1"));
+  EXPECT_FALSE(it.HasPrefix("panel 4"));
+  EXPECT_FALSE(it.HasPrefix("checked ShowMoon"));
+  EXPECT_EQ(CurrentPage, 1);
+
+  ASSERT_GE(fakelib::Calls.size(), 3u);
+  EXPECT_EQ(fakelib::Calls[0], "InitKevrant");
+  EXPECT_EQ(fakelib::Calls[1], "ReadRegistry");
+  EXPECT_EQ(fakelib::Calls[2], "MoonMain(0)");
+  EXPECT_FALSE(DrainQuit());  // no switch: the program goes on
+
+  w.Close();
+  // The three filters were cleared and so are written; the bounds are always written.
+  EXPECT_EQ(Stored("View", "ShowLoreOnly"), "0");
+  EXPECT_EQ(Stored("View", "ShowPoemOnly"), "0");
+  EXPECT_EQ(Stored("View", "ShowAgeOnly"), "0");
+  EXPECT_EQ(Stored("Window", "StartLeft"), "120");
+  EXPECT_EQ(Stored("Window", "StartTop"), "100");
+  EXPECT_EQ(Stored("Window", "StartWidth"), "812");
+  EXPECT_EQ(Stored("Window", "StartHeight"), "657");
+  EXPECT_EQ(Stored("Misc", "Proxy"), "");
+  EXPECT_EQ(Stored("View", "TransAmt"), "(missing)");  // unchanged: not written
+}
+
+TEST_F(MainWindow, DefaultsCentreTheWindowAndSetTheDefaultItems) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  EXPECT_EQ(f.Left(), (cl::Screen()->Width() - 812) / 2);
+  EXPECT_EQ(f.Top(), (cl::Screen()->Height() - 657) / 2);
+  for (const char* s : {"images ToolbarDefault32", "checked TBDefMed 1", "checked PoemLoreCitation1 1",
+                        "checked RandomPoemLoreColor1 1", "enabled PoemLoreFontColor1 0", "checked TitleBtn 1",
+                        "panel 0 left", "panel 3 left", "checked AllPoemLore1 1"})
+    EXPECT_TRUE(w.items.Has(s)) << s;
+  EXPECT_FALSE(w.items.HasPrefix("checked CompassDirs1"));
+  EXPECT_EQ(CurrentPage, 0);
+}
+
+TEST_F(MainWindow, RestoredBoundsAreSavedAndComeBackAtTheNextStart) {
+  {
+    Window w;
+    w.form->Show();
+    w.form->SetBounds(50, 60, 700, 500);
+    ShowWindow(w.form->Handle(), SW_MAXIMIZE);
+    ASSERT_TRUE(IsZoomed(w.form->Handle()));
+  }
+  EXPECT_EQ(Stored("Window", "StartLeft"), "50");
+  EXPECT_EQ(Stored("Window", "StartTop"), "60");
+  EXPECT_EQ(Stored("Window", "StartWidth"), "700");
+  EXPECT_EQ(Stored("Window", "StartHeight"), "500");
+  Window again;
+  EXPECT_EQ(again.form->Left(), 50);
+  EXPECT_EQ(again.form->Top(), 60);
+  EXPECT_EQ(again.form->Width(), 700);
+  EXPECT_EQ(again.form->Height(), 500);
+  EXPECT_FALSE(again.items.Has("enabled ReturntoDefaultSize1 0"));
+}
+
+TEST_F(MainWindow, StoredRectangleOnNoMonitorIsCentred) {
+  Store("Window", "StartLeft", "5000");
+  Store("Window", "StartTop", "4000");
+  Store("Window", "StartWidth", "700");
+  Store("Window", "StartHeight", "500");
+  Window w;
+  EXPECT_EQ(w.form->Left(), (cl::Screen()->Width() - 700) / 2);
+  EXPECT_EQ(w.form->Top(), (cl::Screen()->Height() - 500) / 2);
+  EXPECT_EQ(w.form->Width(), 700);
+}
+
+TEST_F(MainWindow, DateCommandsReachTheItemsAndTheHeartbeatTimer) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  NextDay1Click(f);
+  EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 1");
+  EXPECT_EQ(w.items.Last("enabled TodayBtn"), "enabled TodayBtn 1");
+  EXPECT_FALSE(f.HeartbeatTimer->Enabled());
+  fakelib::Calls.clear();
+  f.Perform(WM_TIMECHANGE);  // another day shown: nothing
+  EXPECT_TRUE(fakelib::Calls.empty());
+  Today1Click(f);
+  EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 0");
+  EXPECT_TRUE(f.HeartbeatTimer->Enabled());
+  fakelib::Calls.clear();
+  f.Perform(WM_TIMECHANGE);  // today shown: at once, with a new start of the library
+  ASSERT_FALSE(fakelib::Calls.empty());
+  EXPECT_EQ(fakelib::Calls.front(), "InitKevrant");
+}
+
+TEST_F(MainWindow, DateDialogSeamAndItsAbsence) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  fakelib::Calls.clear();
+  JumptoaDate1Click(f);  // no dialog yet: as cancelled
+  EXPECT_EQ(fakelib::Calls, std::vector<std::string>{"GetCurDate"});
+  EXPECT_TRUE(f.HeartbeatTimer->Enabled());
+  bool askedBig = true;
+  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big) {
+    askedBig = big;
+    DialogMonth = 3;
+    DialogDay = 1;
+    DialogYear = 2030;
+    return true;
+  };
+  JumptoaDate1Click(f);
+  EXPECT_FALSE(askedBig);
+  EXPECT_EQ(fakelib::Date.Year, 2030);
+  EXPECT_FALSE(f.HeartbeatTimer->Enabled());
+}
+
+TEST_F(MainWindow, QuorvexOrviaWithoutCloseIsConsumedAndIgnored) {
+  Window w;
+  ASSERT_NE(OrviaMessageId, 0u);
+  EXPECT_EQ(SendMessageA(w.form->Handle(), OrviaMessageId, 0, 7), 0);
+  EXPECT_EQ(SendMessageA(w.form->Handle(), OrviaMessageId, 254, 0), 0);
+  EXPECT_FALSE(w.form->Closing());
+  EXPECT_FALSE(DrainQuit());
+}
+
+TEST_F(MainWindow, WheelOnTheMoonPageTogglesCompassDirections) {
+  Store("View", "StartPage", "1");
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.Perform(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(w.items.Last("checked CompassDirs1"), "checked CompassDirs1 1");
+  EXPECT_EQ(orvia::Settings.ShowMoonLoc.Value(), 2);
+  f.Perform(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(w.items.Last("checked CompassDirs1"), "checked CompassDirs1 0");
+  EXPECT_EQ(orvia::Settings.ShowMoonLoc.Value(), 0);
+  CurrentPage = 4;
+  size_t before = w.items.log.size();
+  f.Perform(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  EXPECT_EQ(w.items.log.size(), before);
+}
+
+TEST_F(MainWindow, ClicksAndSpaceShowAnotherVerseExceptOnTheCyclesPage) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  ASSERT_TRUE(orvia::PoemLoreState.Loaded);
+  ASSERT_GT(orvia::PoemLoreState.VerseCandidates.size(), 1u);
+  int last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 100));
+  f.Perform(WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+  EXPECT_NE(orvia::PoemLoreState.LastVerseRecord, last);  // a pick never repeats the last record
+  last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_CHAR, ' ', 0);
+  EXPECT_NE(orvia::PoemLoreState.LastVerseRecord, last);
+  last = orvia::PoemLoreState.LastVerseRecord;
+  f.Perform(WM_CHAR, 'x', 0);
+  EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+  CurrentPage = 7;
+  f.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
+  f.Perform(WM_CHAR, ' ', 0);
+  EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+}
+
+TEST_F(MainWindow, PaintFillsTheStatusPanelsAndTheToolbarStatesAndLowersTheHintTop) {
+  Store("View", "StartPage", "1");
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.Show();
+  HintTop = 10000;
+  RedrawWindow(f.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_FALSE(w.items.status.panels.empty());
+  EXPECT_LT(HintTop, f.ClientHeight());  // the moon page has a verse
+  EXPECT_TRUE(w.items.Has("enabled PoemLoreBtn 1"));
+  EXPECT_TRUE(w.items.HasPrefix("hint YrCalBtn  Calendar for "));
+  CurrentPage = 7;  // cycles: no verse button
+  RedrawWindow(f.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_EQ(w.items.Last("enabled PoemLoreBtn"), "enabled PoemLoreBtn 0");
+  EXPECT_EQ(w.items.Last("checked CyclesBtn"), "checked CyclesBtn 1");
+}
+
+TEST_F(MainWindow, HintOfTheWindowShowsOnlyOverTheVerse) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  int bandEnd = f.ClientHeight() - 20 - 40;
+  cl::THintInfo info;
+  info.HintControl = &f;
+  std::string text = "hint";
+  struct Case {
+    int hintTop, y;
+    bool show;
+  } cases[] = {{10000, 200, false}, {300, 299, false}, {300, 300, true}, {300, bandEnd, true}, {300, bandEnd + 1, false}};
+  for (const Case& c : cases) {
+    HintTop = c.hintTop;
+    info.CursorPos.y = c.y;
+    bool can = !c.show;
+    f.HintFilter(text, can, info);
+    EXPECT_EQ(can, c.show) << c.hintTop << " " << c.y;
+  }
+  // Any other control: left as it is.
+  cl::TForm other(nullptr);
+  info.HintControl = &other;
+  bool can = true;
+  f.HintFilter(text, can, info);
+  EXPECT_TRUE(can);
+}
+
+TEST_F(MainWindow, OpenSwitchDisablesExitAndTheSystemClose) {
+  Window w("/OPEN");
+  EXPECT_TRUE(w.items.Has("enabled ExitBtn 0"));
+  EXPECT_TRUE(w.items.Has("enabled Exit1 0"));
+  UINT state = GetMenuState(GetSystemMenu(w.form->Handle(), FALSE), SC_CLOSE, MF_BYCOMMAND);
+  EXPECT_TRUE(state & MF_GRAYED);
+  EXPECT_FALSE(DrainQuit());
+}
+
+TEST_F(MainWindow, AboutSwitchShowsTheBoxWithTheWindowHiddenThenEnds) {
+  bool hiddenDuringBox = false;
+  int boxes = 0;
+  OrviaDialogs.AboutBox = [&](TOrviaForm& f) {
+    ++boxes;
+    hiddenDuringBox = !IsWindowVisible(f.Handle());
+  };
+  Window w("/ABOUT");
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(hiddenDuringBox);
+  EXPECT_TRUE(IsWindowVisible(w.form->Handle()));
+  EXPECT_TRUE(DrainQuit());
+  w.Close();
+  EXPECT_EQ(Stored("Window", "StartWidth"), "812");  // settings written as at any exit
+}
+
+TEST_F(MainWindow, CalSwitchRunsTheYearCalendarThenEnds) {
+  Window none("/CAL");  // no calendar yet: the program just ends
+  EXPECT_TRUE(DrainQuit());
+  none.Close();
+  bool askedBig = false;
+  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big) {
+    askedBig = big;
+    DialogMonth = 1;
+    DialogDay = 2;
+    DialogYear = 2031;
+    return true;
+  };
+  Window w("/CAL");
+  EXPECT_TRUE(askedBig);
+  EXPECT_EQ(fakelib::Date.Year, 2031);
+  EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 1");
+  EXPECT_TRUE(DrainQuit());
+}
+
+TEST_F(MainWindow, ShiftAtShowOpensTheResetDialog) {
+  Store("View", "BGFile", "C:\\some.bmp");
+  int resets = 0;
+  OrviaDialogs.ResetDialog = [&](TOrviaForm&) {
+    ++resets;
+    ClearBackgroundRequested = 1;
+  };
+  Window w;
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  w.form->Show();
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(Stored("View", "BGFile"), "");  // cleared and written at once
+  EXPECT_EQ(orvia::BGFile.Value(), "");
+}
+
+TEST_F(MainWindow, FadeInEndsAtTheClampedOpacity) {
+  struct Case {
+    const char *trans, *speed;
+    int end;
+  } cases[] = {{"200", "64", 200}, {"10", "0", 45}, {"300", "-4", 255}};
+  for (const Case& c : cases) {
+    Store("View", "TransAmt", c.trans);
+    Store("View", "FormFadeSpeed", c.speed);
+    Window w;
+    w.form->Show();
+    w.form->FormFadeIn();
+    EXPECT_EQ(w.form->AlphaBlendValue(), c.end) << c.trans;
+    EXPECT_EQ(FadeAlpha, c.end);
+  }
+}
+
+// Last: the close ends the program's loop.
+TEST_F(MainWindow, CloseDuringTheFadeInEndsItAndFadesOutOnce) {
+  Store("View", "TransAmt", "200");
+  Store("View", "FormFadeSpeed", "64");
+  Window w;
+  w.form->Show();
+  PostMessageA(w.form->Handle(), WM_CLOSE, 0, 0);
+  w.form->FormFadeIn();
+  EXPECT_TRUE(w.form->Closing());
+  // Stopped at its first step; the fade-out started there instead of at 200.
+  EXPECT_EQ(w.form->AlphaBlendValue(), 0);
+  EXPECT_TRUE(cl::Application()->Terminated());
+  // A second close does not fade again.
+  w.form->SetAlphaBlendValue(77);
+  w.form->Close();
+  EXPECT_EQ(w.form->AlphaBlendValue(), 77);
+  EXPECT_TRUE(DrainQuit());
+}
+
+}  // namespace
