@@ -19,11 +19,12 @@ constexpr double kRad = 3.14159265358979323846 / 180.0;
 inline double S(double x) { return std::sin(x * kRad); }
 inline double C(double x) { return std::cos(x * kRad); }
 
-double YearFraction(int32_t month, int32_t day, int32_t year) {
-  return static_cast<double>(DayOfYear(month, day, year)) / (IsLeapYear(year) ? 366.0 : 365.0) + year;
+// The lunation nearest to a Julian day, from the series' mean new moon. (The year count times
+// 12.3685 lunations per year holds only near 1900: that rate is the Julian year's, and against the
+// calendar's shorter year it gains a lunation every 4,300 years.)
+int32_t LunationNear(double jd) {
+  return static_cast<int32_t>(std::nearbyint((jd - 2415020.75933) / 29.53058868));
 }
-
-int32_t LunationOf(double T) { return static_cast<int32_t>(std::nearbyint((T - 1900.0) * 12.3685)); }
 
 const char* const kPhaseNames[7][8] = {
     {"New", "Waxing, Crescent", "First Quarter", "Waxing, Gibbous", "Full", "Waning, Gibbous",
@@ -108,8 +109,7 @@ PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours) {
 
 int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {
   std::memset(&list, 0, sizeof list);
-  double T = YearFraction(month, 1, year);
-  int32_t k0 = LunationOf(T);
+  int32_t k0 = LunationNear(JulianDay(month, 1.0, year));
   int32_t count = 0;
   for (int32_t k = k0 - 1; k <= k0 + 1; ++k) {
     for (int kind = 0; kind < 4; ++kind) {
@@ -243,12 +243,13 @@ DayPhaseResult DayPhase() {
 
 double MoonAgeWith(int32_t month, int32_t day, int32_t year, double hours, double zoneOffsetHours,
                    double daylightHours) {
-  int32_t k = LunationOf(YearFraction(month, day, year));
   double shift = zoneOffsetHours / 24.0 + daylightHours / 24.0;
   double moment = JulianDay(month, day + hours / 24.0, year);
-  double nm = PhaseEventJdUt(k, 0) + shift;
-  if (nm > moment) nm = PhaseEventJdUt(k - 1, 0) + shift;
-  return moment - nm;
+  // The last new moon at or before the moment.
+  int32_t k = LunationNear(moment - shift);
+  while (PhaseEventJdUt(k, 0) + shift > moment) --k;
+  while (PhaseEventJdUt(k + 1, 0) + shift <= moment) ++k;
+  return moment - (PhaseEventJdUt(k, 0) + shift);
 }
 
 double MoonAge(bool now) {

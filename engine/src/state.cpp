@@ -80,7 +80,7 @@ void SetFebruaryFor(int32_t year) {
 }
 
 bool IsValidDate(int32_t month, int32_t day, int32_t year) {
-  if (month < 1 || month > 12 || year < 1 || year > 9999) return false;
+  if (month < 1 || month > 12 || year < kFirstYear || year > kLastYear) return false;
   int32_t len = kMonthLengths[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
   return day >= 1 && day <= len;
 }

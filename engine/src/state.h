@@ -162,6 +162,8 @@ int32_t SetToday();
 int32_t SetDate(int32_t month, int32_t day, int32_t year);
 TCurrentDate SystemToday();
 void SetFebruaryFor(int32_t year);
+// The years the library accepts.
+inline constexpr int32_t kFirstYear = 1, kLastYear = 9999;
 bool IsValidDate(int32_t month, int32_t day, int32_t year);
 int LanguageFromSetting(const std::string& text, const std::string& localeLanguage);
 

@@ -9,6 +9,7 @@
 #include "seams.h"
 #include "state.h"
 #include "timetext.h"
+#include "warnlog.h"
 #include "yearexport_win.h"
 
 namespace kev {
@@ -98,6 +99,7 @@ std::vector<std::vector<ExportEvent>> CollectYearEvents(int32_t year, const Expo
   for (int32_t m = 1; m <= 13; ++m) {
     int32_t month = m == 13 ? 1 : m;
     int32_t y = m == 13 ? year + 1 : year;
+    if (y > kLastYear) break;  // January after the last accepted year
     TPhaseEventList list{};
     int32_t count = src.MonthList ? src.MonthList(month, y, list) : 0;
     if (count < 0) count = 0;
@@ -160,6 +162,12 @@ ExportSource LibraryExportSource() {
 
 void ExportPhases(const char* fileName, int32_t format, int32_t year, bool local) {
   if (format < kExportVCalendar || format > kExportHandheld) return;
+  if (year < kFirstYear || year > kLastYear) {
+    WriteWarning("ExportPhasesForYear", "Year " + std::to_string(year) + " is outside " +
+                                            std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                                            " - nothing exported");
+    return;
+  }
   std::string name = fileName ? fileName : "";
   DeviceSession device;  // binds the device interface for this call
   std::unique_ptr<ExportOutput> out;

@@ -63,7 +63,8 @@ std::string TextListLine(const ExportEvent& e);
 // A month's record: up to five slots, zero elsewhere. Names are cut to 30 characters.
 HandheldRecord BuildHandheldRecord(const std::vector<ExportEvent>& month);
 
-// The events of months 1-13 (13 = January of year + 1), one list per month.
+// The events of months 1-13 (13 = January of year + 1, left out after the last accepted year),
+// one list per month.
 std::vector<std::vector<ExportEvent>> CollectYearEvents(int32_t year, const ExportSource& src);
 
 // The whole text of a vCalendar (format 0) or text-list (format 1) export.

@@ -11,6 +11,8 @@
 #include "Kevrant.h"
 #include "activesync.h"
 #include "devicestubs.h"
+#include "home.h"
+#include "regtest.h"
 #include "phases.h"
 #include "state.h"
 #include "yearexport.h"
@@ -323,6 +325,64 @@ TEST_F(Export, MonthWithFiveEventsFillsFiveSlots) {
     char day[3];
     std::snprintf(day, sizeof day, "%.2d", static_cast<int>(e.Day));
     EXPECT_EQ(std::string(slot + 32, 2), day) << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Years the library does not accept: no file, one warning line each.
+TEST_F(Export, YearsOutsideTheLibrarysRangeWriteNothing) {
+  kevtest::CleanSettings clean;
+  kevtest::SetText("Software\\Quorvex\\Veltrane\\Taskbar\\Settings", "Logging", "1");
+  std::string log = GetModulePath(ThisModule()) + "Veltrane Log.txt";
+  DeleteFileA(log.c_str());
+  const int32_t years[] = {0, -5, 10000, 2147483647, -2147483647 - 1};
+  for (int32_t year : years)
+    for (int32_t format : {0, 1, 2}) {
+      std::string p = dir_.path() + "\\out-" + std::to_string(format) + ".txt";
+      ExportPhasesForYear(p.c_str(), format, year, 1);
+      EXPECT_FALSE(kevtest::FileExists(p)) << year << " format " << format;
+    }
+  std::string text = ReadFileBytes(log);
+  for (int32_t year : years) {
+    std::string line = "WARNING - ExportPhasesForYear - Year " + std::to_string(year) + " is outside 1 to 9999";
+    size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << year << "\n" << text;
+    EXPECT_NE(text.find(line, at + 1), std::string::npos) << year;  // one per call
+  }
+  DeleteFileA(log.c_str());
+  EXPECT_TRUE(g_boxes.empty());
+}
+
+// The first and the last accepted year: every DTSTART is a well-formed date of the year (or of
+// January after it), and the last year ends with its December.
+TEST_F(Export, FirstAndLastYearsWriteWellFormedDates) {
+  kev::Init();
+  kev::ReadSettings();
+  for (int32_t year : {1, 9999}) {
+    std::string p = dir_.path() + "\\edge.vcs";
+    ExportPhasesForYear(p.c_str(), 0, year, 1);
+    std::string text = ReadFileBytes(p);
+    size_t count = 0, pos = 0;
+    std::string lastStamp;
+    while ((pos = text.find("DTSTART:", pos)) != std::string::npos) {
+      pos += 8;
+      std::string stamp = text.substr(pos, text.find("\r\n", pos) - pos);
+      ASSERT_EQ(stamp.size(), 15u) << stamp;
+      EXPECT_EQ(stamp[8], 'T') << stamp;
+      int y = std::stoi(stamp.substr(0, 4)), m = std::stoi(stamp.substr(4, 2)), d = std::stoi(stamp.substr(6, 2));
+      EXPECT_TRUE(y == year || (y == year + 1 && m == 1)) << stamp;
+      EXPECT_TRUE(IsValidDate(m, d, y)) << stamp;
+      lastStamp = stamp;
+      ++count;
+    }
+    EXPECT_GE(count, year == 9999 ? 48u : 52u) << year;
+    if (year == 9999) EXPECT_EQ(lastStamp.substr(0, 6), "999912");
+    std::string records = dir_.path() + "\\edge.rec";
+    ExportPhasesForYear(records.c_str(), 2, year, 1);
+    EXPECT_EQ(ReadFileBytes(records).size(), (year == 9999 ? 12u : 13u) * 190u) << year;
   }
 }
 
