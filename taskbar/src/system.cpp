@@ -89,9 +89,28 @@ bool StartProgram(const std::string& path, const std::string& arguments) {
 
 IconHandle ExtractSmallIcon(const std::string& path, int index) {
   HICON small = nullptr;
-  if (index < 0) return IconHandle();  // negative indexes name resource ids
+  if (index < 0 || path.empty()) return IconHandle();  // negative indexes name resource ids
   if (ExtractIconExA(path.c_str(), index, nullptr, &small, 1) == 0) return IconHandle();
   return IconHandle(small);
+}
+
+namespace {
+BOOL CALLBACK FoundIconGroup(HMODULE, LPCSTR, LPSTR, LONG_PTR found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;  // one is enough
+}
+}  // namespace
+
+bool IsIconLibrary(const std::string& path) {
+  if (path.empty()) return false;
+  UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  HMODULE m = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+  SetErrorMode(oldMode);
+  if (!m) return false;
+  bool found = false;
+  EnumResourceNamesA(m, reinterpret_cast<LPCSTR>(RT_GROUP_ICON), FoundIconGroup, reinterpret_cast<LONG_PTR>(&found));
+  FreeLibrary(m);
+  return found;
 }
 
 }  // namespace veltrane

@@ -50,7 +50,12 @@ class IconHandle {
   HICON icon_ = nullptr;
 };
 
-// The small picture of the icon at the index of an icon library; empty when there is none.
+// The small picture of the icon at the index of an icon library; empty when there is none (or
+// the path is empty).
 IconHandle ExtractSmallIcon(const std::string& path, int index);
+
+// True when the file loads as an image-resource library that holds icon groups. Only such a file
+// is safe for the shell's icon extractor, which reads past the end of a damaged one.
+bool IsIconLibrary(const std::string& path);
 
 }  // namespace veltrane

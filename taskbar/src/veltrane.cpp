@@ -70,13 +70,33 @@ void WriteLog(int kind) {
   AppendLogText(path, LogEntry(kind, LogStamp(), GetTickCount(), g.Settings.Timeout, g.Slots));
 }
 
+void LogLine(const std::string& text) {
+  std::string path = g.Folder + "Veltrane Log.txt";
+  TrimLogFile(path, 60);
+  AppendLogText(path, LogStamp() + ": " + text + "\n");
+}
+
+// The theme file, accepted only as an icon library; else the default theme; else no pictures.
+void ChooseTheme() {
+  std::string wanted = ThemeFilePath(g.Folder, g.Settings.IconPakName, [](const std::string&) { return true; });
+  g.ThemePath = ThemeFilePath(g.Folder, g.Settings.IconPakName, IsIconLibrary);
+  std::string problem;
+  if (!IsIconLibrary(g.ThemePath)) {
+    problem = "Icon theme " + g.ThemePath + " is not an icon library - no icon pictures";
+    g.ThemePath.clear();
+  } else if (g.ThemePath != wanted && FileExists(wanted)) {
+    problem = "Icon theme " + wanted + " is not an icon library - using " + g.ThemePath;
+  }
+  if (!problem.empty() && g.Settings.Logging) LogLine(problem);
+}
+
 void LoadSettings() {
   g.Settings = ReadTaskbarSettings(TaskbarSettingSource());
-  g.ThemePath = ThemeFilePath(g.Folder, g.Settings.IconPakName, FileExists);
   if (g.Settings.Logging) {
     WriteLog(kLogNewRun);
     WriteLog(kLogRate);
   }
+  ChooseTheme();
 }
 
 // ---- recalculation -------------------------------------------------------------------------
@@ -376,20 +396,22 @@ void OnCreate(HWND window) {
   g.RecalcForced = false;
   g.BalloonReady = true;
   g.VersionClass = GetWindowsVersionClass();
-  if (!g.Mutex) g.Mutex = CreateMutexA(nullptr, FALSE, "VeltraneMutex1212");
+  if (!g.Mutex) g.Mutex = CreateMutexA(nullptr, FALSE, "VeltraneMutex1212");  // a window made in-process
   g.RecalcMessage = RegisterWindowMessageA("VeltraneTaskbarRecalc");
   g.RedrawMessage = RegisterWindowMessageA("VeltraneTaskbarRedraw");
   g.TaskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
   LoadSettings();
   g.HelpFile = g.Folder + "Veltrane.chm";
   RecalcLunarData(window, kLogScheduled);
+  // The timer first: no tick can arrive before this handler returns, and it is then set
+  // whatever the icons do.
+  g.LastRecalcTick = GetTickCount();
+  SetTimer(window, kRecalcTimer, 60000, nullptr);
   SetPriorityClass(GetCurrentProcess(), REALTIME_PRIORITY_CLASS);
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
   AddAllIcons(window);
   SetPriorityClass(GetCurrentProcess(), IDLE_PRIORITY_CLASS);
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_NORMAL);
-  g.LastRecalcTick = GetTickCount();
-  SetTimer(window, kRecalcTimer, 60000, nullptr);
 }
 
 }  // namespace
@@ -481,6 +503,15 @@ HWND CreateVeltraneWindow(HINSTANCE instance, const std::string& folder) {
 }
 
 int RunVeltrane(HINSTANCE instance) {
+  // The named mutex decides first: of starts at the same moment only its first owner runs, while
+  // the hidden window may not exist yet. The window-class test stays as a second check.
+  HANDLE mutex = CreateMutexA(nullptr, TRUE, "VeltraneMutex1212");
+  if (!mutex) return 0;
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return 0;
+  }
+  g.Mutex = mutex;
   if (FindWindowA(kWindowClass, nullptr)) return 0;
   HWND window = CreateVeltraneWindow(instance, ProgramFolder());
   if (!window) return 1;

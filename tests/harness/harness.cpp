@@ -350,6 +350,25 @@ int main(int argc, char** argv) {
     PostKeys(w, arg(3));
     return 0;
   }
+  if (cmd == "count" && argc >= 4) {
+    // The number of top-level windows of the class and caption.
+    int n = 0;
+    for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr;)
+      if (Matches(w, arg(2), arg(3))) ++n;
+    std::printf("%d\n", n);
+    return 0;
+  }
+  if (cmd == "priority" && argc >= 3) {
+    // The priority class of the process that owns the window.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(Resolve(arg(2)), &pid);
+    HANDLE p = pid ? OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, pid) : nullptr;
+    if (!p) return Fail("no such process");
+    DWORD c = GetPriorityClass(p);
+    CloseHandle(p);
+    std::printf("0x%lx\n", static_cast<unsigned long>(c));
+    return c ? 0 : 1;
+  }
   if (cmd == "tray-has" && argc >= 4) {
     // A modify that changes nothing succeeds only for an icon the shell has.
     NOTIFYICONDATAA d{};
