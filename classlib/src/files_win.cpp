@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "classlib/files.h"
+#include "home.h"
 
 namespace cl {
 
@@ -29,12 +30,6 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
   return names;
 }
 
-std::string ModuleFolder() {
-  char buf[MAX_PATH + 1] = {};
-  DWORD n = GetModuleFileNameA(nullptr, buf, MAX_PATH);
-  std::string p(buf, n);
-  size_t slash = p.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-}
+std::string ModuleFolder() { return kev::GetModulePath(nullptr); }
 
 }  // namespace cl

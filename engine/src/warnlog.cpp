@@ -68,17 +68,28 @@ void FatalError(std::string_view routine, std::string_view message) {
 }
 
 std::string GetProductDataFolder() {
-  RegIniReader shell("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer");
-  std::string base = shell.ReadString("Shell Folders", "Appdata", "");
+  // In wide characters: a profile folder's name need not fit the ANSI code page.
+  std::wstring base;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
+                    KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+    wchar_t buf[MAX_PATH + 1] = {};
+    DWORD type = 0, size = sizeof buf - sizeof(wchar_t);
+    if (RegQueryValueExW(key, L"Appdata", nullptr, &type, reinterpret_cast<BYTE*>(buf), &size) == ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ))
+      base.assign(buf, wcsnlen(buf, size / sizeof(wchar_t)));
+    RegCloseKey(key);
+  }
   if (base.empty()) {
-    char buf[MAX_PATH + 1] = {};
-    if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buf))) base = buf;
+    wchar_t buf[MAX_PATH + 1] = {};
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buf))) base = buf;
   }
   if (base.empty()) return std::string();
-  if (base.back() == '\\') base.pop_back();
-  std::string folder = base + "\\Veltrane";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  return folder + "\\";
+  if (base.back() == L'\\') base.pop_back();
+  std::wstring folder = base + L"\\Veltrane";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  std::string ansi = AnsiPathOf(folder);
+  return ansi.empty() ? std::string() : ansi + "\\";
 }
 
 }  // namespace kev

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "home.h"
+
 namespace veltrane {
 
 namespace {
@@ -21,20 +23,7 @@ bool Bind(HMODULE m, const char* name, F& fn) {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  std::vector<char> buf(MAX_PATH + 1);
-  for (;;) {
-    DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
-    if (n == 0) return std::string();
-    if (n < buf.size() - 1) {
-      std::string path(buf.data(), n);
-      size_t cut = path.find_last_of("\\:");
-      return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-    }
-    if (buf.size() >= 32768) return std::string();
-    buf.resize(buf.size() * 2);
-  }
-}
+std::string ProgramFolder() { return kev::GetModulePath(nullptr); }
 
 bool Library::Load(const std::string& path) {
   Unload();
