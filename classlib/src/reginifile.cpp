@@ -64,6 +64,10 @@ std::string TRegIniFile::ReadString(const std::string& section, const std::strin
   return ReadText(key_, section, ident, v) ? v : def;
 }
 
+bool TRegIniFile::TryReadString(const std::string& section, const std::string& ident, std::string& out) {
+  return ReadText(key_, section, ident, out);
+}
+
 int32_t TRegIniFile::ReadInteger(const std::string& section, const std::string& ident, int32_t def) {
   std::string v;
   int32_t n = 0;

@@ -129,7 +129,7 @@ void TOrviaForm::FormCreate(cl::TObject*) {
     Items().SetEnabled("UseDefaultFont1", false);
   if (!HandheldAvailable || !Settings.ShowPocketPC.Value()) Items().SetVisible("Pocket1", false);
 
-  ::CurrentPage = static_cast<uint8_t>(Settings.StartPage.Value() & 0xFF);
+  ::CurrentPage = orvia::StartPageCode(Settings.StartPage.Value());
   if (const char* button = orvia::PageButton(::CurrentPage)) Items().SetChecked(button, true);
 
   orvia::PoemLoreOpen();
@@ -144,15 +144,36 @@ void TOrviaForm::FormCreate(cl::TObject*) {
   OneShotFadeInTimer->SetEnabled(true);
 }
 
+namespace {
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO mi{};
+  mi.cbSize = sizeof mi;
+  if (!GetMonitorInfoA(monitor, &mi)) return TRUE;
+  auto& areas = *reinterpret_cast<std::vector<orvia::TBounds>*>(list);
+  orvia::TBounds b{mi.rcWork.left, mi.rcWork.top, mi.rcWork.right - mi.rcWork.left, mi.rcWork.bottom - mi.rcWork.top};
+  if (mi.dwFlags & MONITORINFOF_PRIMARY) areas.insert(areas.begin(), b);
+  else areas.push_back(b);
+  return TRUE;
+}
+
+orvia::TScreenGeometry ScreenGeometry() {
+  orvia::TScreenGeometry g;
+  g.ScreenWidth = cl::Screen()->Width();
+  g.ScreenHeight = cl::Screen()->Height();
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&g.WorkAreas));
+  g.CaptionTop = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+  g.CaptionHeight = GetSystemMetrics(SM_CYCAPTION);
+  return g;
+}
+
+}  // namespace
+
 void TOrviaForm::ApplyStartPlacement() {
   orvia::TStoredPlacement stored{Settings.StartWidth.Value(), Settings.StartHeight.Value(), Settings.StartTop.Value(),
                                  Settings.StartLeft.Value()};
   orvia::TBounds now{Left(), Top(), Width(), Height()};
-  cl::TScreen* screen = cl::Screen();
-  orvia::TBounds b = orvia::StartBounds(stored, now, screen->Width(), screen->Height(), [](const orvia::TBounds& r) {
-    RECT rc{r.Left, r.Top, r.Left + r.Width, r.Top + r.Height};
-    return MonitorFromRect(&rc, MONITOR_DEFAULTTONULL) != nullptr;
-  });
+  orvia::TBounds b = orvia::StartBounds(stored, now, ScreenGeometry());
   SetBounds(b.Left, b.Top, b.Width, b.Height);
 }
 

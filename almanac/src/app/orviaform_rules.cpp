@@ -16,8 +16,51 @@ TBounds CentredBounds(int width, int height, int screenWidth, int screenHeight) 
   return TBounds{(screenWidth - width) / 2, (screenHeight - height) / 2, width, height};
 }
 
-TBounds StartBounds(const TStoredPlacement& s, const TBounds& formData, int screenWidth, int screenHeight,
-                    const std::function<bool(const TBounds&)>& onMonitor) {
+namespace {
+
+int64_t Overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+  int64_t lo = a0 > b0 ? a0 : b0, hi = a1 < b1 ? a1 : b1;
+  return hi > lo ? hi - lo : 0;
+}
+
+TBounds PrimaryWorkArea(const TScreenGeometry& screen) {
+  return screen.WorkAreas.empty() ? TBounds{0, 0, screen.ScreenWidth, screen.ScreenHeight} : screen.WorkAreas.front();
+}
+
+// The work area holding the largest part of the rectangle; the primary one when none does.
+TBounds WorkAreaOf(const TBounds& b, const TScreenGeometry& screen) {
+  TBounds best = PrimaryWorkArea(screen);
+  int64_t bestArea = 0;
+  for (const TBounds& w : screen.WorkAreas) {
+    int64_t area = Overlap(b.Left, int64_t{b.Left} + b.Width, w.Left, int64_t{w.Left} + w.Width) *
+                   Overlap(b.Top, int64_t{b.Top} + b.Height, w.Top, int64_t{w.Top} + w.Height);
+    if (area > bestArea) bestArea = area, best = w;
+  }
+  return best;
+}
+
+void LimitSize(TBounds& b, const TBounds& area) {
+  if (b.Width > area.Width) b.Width = area.Width;
+  if (b.Height > area.Height) b.Height = area.Height;
+}
+
+}  // namespace
+
+bool CaptionReachable(const TBounds& b, const TScreenGeometry& screen) {
+  int64_t y = int64_t{b.Top} + screen.CaptionTop + screen.CaptionHeight / 2;
+  int64_t need = b.Width < kCaptionGrip ? b.Width : kCaptionGrip;
+  if (need <= 0) return false;
+  for (const TBounds& w : screen.WorkAreas) {
+    if (y < w.Top || y >= int64_t{w.Top} + w.Height) continue;
+    if (Overlap(b.Left, int64_t{b.Left} + b.Width, w.Left, int64_t{w.Left} + w.Width) >= need) return true;
+  }
+  return false;
+}
+
+TBounds StartBounds(const TStoredPlacement& stored, const TBounds& formData, const TScreenGeometry& screen) {
+  TStoredPlacement s = stored;
+  if (s.StartWidth < kMinStoredWidth) s.StartWidth = -1;
+  if (s.StartHeight < kMinStoredHeight) s.StartHeight = -1;
   TBounds b = formData;
   if (s.StartWidth != -1 && s.StartHeight != -1) {
     b.Width = s.StartWidth;
@@ -27,8 +70,11 @@ TBounds StartBounds(const TStoredPlacement& s, const TBounds& formData, int scre
     b.Top = s.StartTop;
     b.Left = s.StartLeft;
   }
-  if ((s.StartWidth == -1 && s.StartTop == -1) || (onMonitor && !onMonitor(b)))
-    b = CentredBounds(b.Width, b.Height, screenWidth, screenHeight);
+  LimitSize(b, WorkAreaOf(b, screen));
+  if ((s.StartWidth == -1 && s.StartTop == -1) || !CaptionReachable(b, screen)) {
+    LimitSize(b, PrimaryWorkArea(screen));
+    b = CentredBounds(b.Width, b.Height, screen.ScreenWidth, screen.ScreenHeight);
+  }
   return b;
 }
 
@@ -85,6 +131,11 @@ const char* PageButton(uint8_t page) {
     case 7: return "CyclesBtn";
   }
   return nullptr;
+}
+
+uint8_t StartPageCode(int32_t stored) {
+  uint8_t code = static_cast<uint8_t>(stored & 0xFF);
+  return PageButton(code) ? code : 0;
 }
 
 bool IsSmallWindow(int clientWidth, int clientHeight) { return clientWidth < 475 || clientHeight < 312; }

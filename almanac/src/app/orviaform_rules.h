@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,11 +25,30 @@ struct TStoredPlacement {
   int StartWidth = -1, StartHeight = -1, StartTop = -1, StartLeft = -1;
 };
 
-// The window's bounds at start: a stored size when width and height are both stored, a stored
-// place when top and left are both stored, centred on the screen when width and top are both -1
-// or when the result lies on no monitor (onMonitor tells); otherwise the form data's place.
-TBounds StartBounds(const TStoredPlacement& stored, const TBounds& formData, int screenWidth, int screenHeight,
-                    const std::function<bool(const TBounds&)>& onMonitor);
+// Stored sizes below the small-window limit count as not stored (-1).
+constexpr int kMinStoredWidth = 475, kMinStoredHeight = 312;
+// A window's caption bar is within reach when this much of it (or all of a narrower one) lies
+// in a work area.
+constexpr int kCaptionGrip = 100;
+
+// What the placement needs of the screen: the primary screen's size, the monitors' work areas
+// (the primary monitor's first) and where the caption bar lies below the window's top edge.
+struct TScreenGeometry {
+  int ScreenWidth = 0, ScreenHeight = 0;
+  std::vector<TBounds> WorkAreas;
+  int CaptionTop = 0, CaptionHeight = 0;
+};
+
+// Whether the middle line of the caption bar crosses a work area for kCaptionGrip pixels (or the
+// whole width of a narrower window). Computed in 64 bits: stored values may be anything.
+bool CaptionReachable(const TBounds& b, const TScreenGeometry& screen);
+
+// The window's bounds at start: a stored size when width and height are both stored (and not
+// below the small-window limit), limited to the work area the window lands in; a stored place
+// when top and left are both stored; centred on the screen, with the size limited to the primary
+// work area, when width and top are both -1 or when the caption bar would be out of reach;
+// otherwise the form data's place.
+TBounds StartBounds(const TStoredPlacement& stored, const TBounds& formData, const TScreenGeometry& screen);
 TBounds CentredBounds(int width, int height, int screenWidth, int screenHeight);
 
 // The alpha values a fade shows, in order. Fade-in: 0, step, 2 step, ... up to target, then
@@ -55,6 +73,9 @@ struct TIconSet {
 TIconSet ToolbarIconSet(int32_t theme);
 // The page button of a page code; nullptr for a code without one.
 const char* PageButton(uint8_t page);
+// The page to start on: the low byte of the stored StartPage when it is a page code, else the
+// front cover (0).
+uint8_t StartPageCode(int32_t stored);
 
 // True while the client area is too small for the full page layout.
 bool IsSmallWindow(int clientWidth, int clientHeight);

@@ -56,6 +56,7 @@ void ReadOrviaSettings(const std::string& verseFontName, int32_t verseFontSize, 
   s.WhatsOnStatusBar.Init("View", "WhatsOnStatusBar", 2);
   s.StatusBarAlignLeft.Init("View", "StatusBarAlignLeft", true);
   s.StartPage.Init("View", "StartPage", 0);
+  for (TBrindorRegInt* size : {&s.PriFontSize, &s.SecFontSize, &s.PLFontSize}) size->Limit(kMinFontSize, kMaxFontSize);
 }
 
 void SaveOrviaSettings(int32_t width, int32_t height, int32_t top, int32_t left, uint8_t currentPage) {

@@ -42,6 +42,10 @@ struct TOrviaSettings {
 
 extern TOrviaSettings Settings;
 
+// Font sizes as the font commands can set them (the font dialog's limit of 1638 points, and the
+// negative sizes of the presets); a stored size beyond them is cut to the nearer end when read.
+constexpr int32_t kMinFontSize = -1638, kMaxFontSize = 1638;
+
 // Reads ShowPocketPC from the Devices key, then opens SettingsIni on the Orvia key (kept until
 // SaveOrviaSettings) and reads every other setting in order. A verse font default of the machine
 // and the program folder (with its trailing backslash) complete the defaults.

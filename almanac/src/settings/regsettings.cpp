@@ -23,23 +23,31 @@ void TBrindorRegInt::SetValue(int32_t v) {
   Changed = 1;
 }
 
+void TBrindorRegInt::Limit(int32_t lo, int32_t hi) { value_ = value_ < lo ? lo : value_ > hi ? hi : value_; }
+
 void TBrindorRegInt::Save() {
   if (Changed && SettingsIni) SettingsIni->WriteInteger(Section, Ident, value_);
 }
 
 void TBrindorRegStr::Init(const std::string& section, const std::string& ident, const std::string& def) {
   TBrindorRegValue::Init(section, ident);
-  value_ = SettingsIni ? SettingsIni->ReadString(Section, Ident, def) : def;
+  value_ = def;
+  keepStored_ = false;
+  if (!SettingsIni) return;
+  std::string v;
+  if (SettingsIni->TryReadString(Section, Ident, v)) value_ = v;
+  else keepStored_ = SettingsIni->ValueExists(Section, Ident);
 }
 
 void TBrindorRegStr::SetValue(const std::string& v) {
   if (v == value_) return;
   value_ = v;
   Changed = 1;
+  keepStored_ = false;
 }
 
 void TBrindorRegStr::Save() {
-  if (Changed && SettingsIni) SettingsIni->WriteString(Section, Ident, value_);
+  if (Changed && SettingsIni && !keepStored_) SettingsIni->WriteString(Section, Ident, value_);
 }
 
 void TBrindorRegBool::Init(const std::string& section, const std::string& ident, bool def) {

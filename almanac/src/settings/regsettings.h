@@ -28,6 +28,8 @@ struct TBrindorRegInt : TBrindorRegValue {
   void Init(const std::string& section, const std::string& ident, int32_t def);
   void SetValue(int32_t v);
   int32_t Value() const { return value_; }
+  // Keeps the value read within lo..hi; the stored value is left as it is.
+  void Limit(int32_t lo, int32_t hi);
   void Save();
 
  private:
@@ -39,10 +41,13 @@ struct TBrindorRegStr : TBrindorRegValue {
   void Init(const std::string& section, const std::string& ident, const std::string& def);
   void SetValue(const std::string& v);
   const std::string& Value() const { return value_; }
+  // Writes when changed, except a stored value that could not be read (another type, or too long)
+  // and that nothing has changed since: that stays as stored.
   void Save();
 
  private:
   std::string value_;
+  bool keepStored_ = false;
 };
 
 struct TBrindorRegBool : TBrindorRegValue {

@@ -231,6 +231,149 @@ TEST_F(MainWindow, StoredRectangleOnNoMonitorIsCentred) {
   EXPECT_EQ(w.form->Width(), 700);
 }
 
+// The caption's middle line lies in the work area for at least 100 pixels.
+bool CaptionInReach(HWND h) {
+  RECT r, work;
+  GetWindowRect(h, &r);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  int y = r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  int left = std::max(r.left, work.left), right = std::min(r.right, work.right);
+  return y >= work.top && y < work.bottom && right - left >= 100;
+}
+
+TEST_F(MainWindow, StoredPlacementsThatWouldLoseTheWindow) {
+  struct Case {
+    const char *width, *height, *top, *left;
+    const char* what;
+  } cases[] = {
+      {"2500", "1400", "100", "3000", "too large on no monitor"},
+      {"700", "500", "2147483000", "2147483000", "overflowing place"},
+      {"2147483647", "2147483647", "-2147483648", "2147483647", "overflowing size and place"},
+      {"700", "500", "761", "1017", "7 x 7 pixels on the screen"},
+      {"0", "0", "100", "120", "zero size"},
+      {"-5", "-300", "100", "120", "negative size"},
+  };
+  for (const Case& c : cases) {
+    ClearStoredSettings();
+    Store("Window", "StartWidth", c.width);
+    Store("Window", "StartHeight", c.height);
+    Store("Window", "StartTop", c.top);
+    Store("Window", "StartLeft", c.left);
+    RECT shown{};
+    {
+      Window w;
+      HWND h = w.form->Handle();
+      GetWindowRect(h, &shown);
+      EXPECT_TRUE(CaptionInReach(h)) << c.what;
+      EXPECT_GE(shown.right - shown.left, orvia::kMinStoredWidth) << c.what;
+      EXPECT_GE(shown.bottom - shown.top, orvia::kMinStoredHeight) << c.what;
+      EXPECT_LE(shown.right - shown.left, cl::Screen()->Width()) << c.what;
+      EXPECT_LE(shown.bottom - shown.top, cl::Screen()->Height()) << c.what;
+    }
+    // What is saved is the window as shown, and so the next start opens it there again.
+    EXPECT_EQ(Stored("Window", "StartLeft"), std::to_string(shown.left)) << c.what;
+    EXPECT_EQ(Stored("Window", "StartTop"), std::to_string(shown.top)) << c.what;
+    EXPECT_EQ(Stored("Window", "StartWidth"), std::to_string(shown.right - shown.left)) << c.what;
+    EXPECT_EQ(Stored("Window", "StartHeight"), std::to_string(shown.bottom - shown.top)) << c.what;
+  }
+  // A stored size of 0 with a stored place keeps the form data's size there.
+  ClearStoredSettings();
+  Store("Window", "StartWidth", "0");
+  Store("Window", "StartHeight", "0");
+  Store("Window", "StartTop", "100");
+  Store("Window", "StartLeft", "120");
+  Window w;
+  EXPECT_EQ(w.form->Left(), 120);
+  EXPECT_EQ(w.form->Width(), 812);
+  EXPECT_EQ(w.form->Height(), 657);
+}
+
+TEST_F(MainWindow, StartPageThatIsNoPageShowsTheFrontCover) {
+  for (const char* code : {"3", "8", "255", "-1", "1000003"}) {
+    ClearStoredSettings();
+    Store("View", "StartPage", code);
+    {
+      Window w;
+      EXPECT_EQ(CurrentPage, 0) << code;
+      EXPECT_TRUE(w.items.Has("checked TitleBtn 1")) << code;
+    }
+    EXPECT_EQ(Stored("View", "StartPage"), "0") << code;
+  }
+}
+
+TEST_F(MainWindow, FontSizesAreKeptToWhatTheFontCommandsCanSet) {
+  Store("Fonts", "PriFontSize", "5000");
+  Store("Fonts", "SecFontSize", "-2000000000");
+  Store("Fonts", "PLFontSize", "-15");
+  {
+    Window w;
+    EXPECT_EQ(orvia::Settings.PriFontSize.Value(), orvia::kMaxFontSize);
+    EXPECT_EQ(orvia::Settings.SecFontSize.Value(), orvia::kMinFontSize);
+    EXPECT_EQ(orvia::Settings.PLFontSize.Value(), -15);
+  }
+  EXPECT_EQ(Stored("Fonts", "PriFontSize"), "5000");  // unchanged by the user: left as stored
+}
+
+// A Proxy value that cannot be read as text stays as stored; one the user changes is written.
+TEST_F(MainWindow, UnreadableProxyIsNotErasedAtExit) {
+  auto setRaw = [](DWORD type, const void* data, DWORD size) {
+    cl::TRegIniFile ini(kOrviaKey);
+    ini.WriteString("Misc", "Proxy", "");
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Quorvex\\Veltrane\\Orvia\\Misc", 0, KEY_SET_VALUE, &k), 0);
+    RegSetValueExA(k, "Proxy", 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(k);
+  };
+  auto raw = [](DWORD& type) {
+    HKEY k = nullptr;
+    std::vector<BYTE> data(10000);
+    DWORD size = static_cast<DWORD>(data.size());
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Quorvex\\Veltrane\\Orvia\\Misc", 0, KEY_QUERY_VALUE, &k) != 0)
+      return std::vector<BYTE>();
+    RegQueryValueExA(k, "Proxy", nullptr, &type, data.data(), &size);
+    RegCloseKey(k);
+    data.resize(size);
+    return data;
+  };
+  DWORD dword = 8080;
+  const char multi[] = "proxy.example:8080\0backup:3128\0";
+  std::string longText(4096, 'p');
+  struct Case {
+    DWORD type;
+    const void* data;
+    DWORD size;
+    const char* what;
+  } cases[] = {{REG_DWORD, &dword, sizeof dword, "a DWORD"},
+               {REG_MULTI_SZ, multi, sizeof multi, "a multi-string"},
+               {REG_SZ, longText.c_str(), static_cast<DWORD>(longText.size() + 1), "4,096 characters"}};
+  for (const Case& c : cases) {
+    setRaw(c.type, c.data, c.size);
+    {
+      Window w;
+      EXPECT_EQ(orvia::Settings.Proxy.Value(), "") << c.what;
+    }
+    DWORD type = 0;
+    std::vector<BYTE> after = raw(type);
+    EXPECT_EQ(type, c.type) << c.what;
+    EXPECT_EQ(after, std::vector<BYTE>(static_cast<const BYTE*>(c.data), static_cast<const BYTE*>(c.data) + c.size))
+        << c.what;
+  }
+  // Changed by the user, it is written.
+  setRaw(REG_DWORD, &dword, sizeof dword);
+  {
+    Window w;
+    orvia::Settings.Proxy.SetValue("proxy.example:3128");
+  }
+  EXPECT_EQ(Stored("Misc", "Proxy"), "proxy.example:3128");
+  // A readable text of 4,095 characters is kept (and written back as it is).
+  Store("Misc", "Proxy", std::string(4095, 'q'));
+  {
+    Window w;
+    EXPECT_EQ(orvia::Settings.Proxy.Value(), std::string(4095, 'q'));
+  }
+  EXPECT_EQ(Stored("Misc", "Proxy"), std::string(4095, 'q'));
+}
+
 TEST_F(MainWindow, DateCommandsReachTheItemsAndTheHeartbeatTimer) {
   Window w;
   TOrviaForm& f = *w.form;

@@ -32,9 +32,12 @@ TEST(CommandLine, SwitchesAreExactUpperCaseWords) {
   for (const Case& c : cases) EXPECT_EQ(StartSwitch(c.arg), c.sw) << c.arg;
 }
 
+// One 1024 x 768 monitor with a 30-pixel taskbar at the bottom; the caption's middle line lies
+// 4 + 9 pixels below the window's top edge.
+TScreenGeometry OneMonitor() { return TScreenGeometry{1024, 768, {{0, 0, 1024, 738}}, 4, 18}; }
+
 TEST(Placement, StoredValuesTable) {
   const TBounds form{30, 40, kDefaultWidth, kDefaultHeight};
-  auto anywhere = [](const TBounds&) { return true; };
   struct Case {
     TStoredPlacement stored;
     TBounds expected;
@@ -47,9 +50,21 @@ TEST(Placement, StoredValuesTable) {
       {{700, 500, -1, -1}, {30, 40, 700, 500}, "size without place keeps the form data's place"},
       {{700, 500, 100, -1}, {30, 40, 700, 500}, "top without left neither places nor centres"},
       {{-1, -1, -1, 120}, {(1024 - 812) / 2, (768 - 657) / 2, 812, 657}, "width and top -1: centred"},
-      {{1100, 900, 5, 5}, {5, 5, 1100, 900}, "a larger-than-screen rectangle on a monitor is applied"},
+      {{1100, 900, 5, 5}, {5, 5, 1024, 738}, "a larger-than-screen size is limited to the work area"},
+      {{475, 312, 100, 120}, {120, 100, 475, 312}, "the small-window limit itself is a size"},
   };
-  for (const Case& c : cases) EXPECT_EQ(StartBounds(c.stored, form, 1024, 768, anywhere), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(StartBounds(c.stored, form, OneMonitor()), c.expected) << c.what;
+}
+
+TEST(Placement, SizesBelowTheSmallWindowLimitCountAsUnstored) {
+  const TBounds form{30, 40, kDefaultWidth, kDefaultHeight};
+  for (int bad : {0, -2, -1000, 474, INT32_MIN}) {
+    EXPECT_EQ(StartBounds({bad, 500, 100, 120}, form, OneMonitor()), (TBounds{120, 100, 812, 657})) << bad;
+    EXPECT_EQ(StartBounds({700, bad == 474 ? 311 : bad, 100, 120}, form, OneMonitor()), (TBounds{120, 100, 812, 657}))
+        << bad;
+    // With no place either, the default size centred (not a caption-only window).
+    EXPECT_EQ(StartBounds({bad, bad, -1, -1}, form, OneMonitor()), CentredBounds(812, 657, 1024, 768)) << bad;
+  }
 }
 
 TEST(Placement, HalvingTruncatesTowardZero) {
@@ -58,14 +73,48 @@ TEST(Placement, HalvingTruncatesTowardZero) {
   EXPECT_EQ(CentredBounds(813, 657, 800, 600), (TBounds{-6, -28, 813, 657}));
 }
 
-TEST(Placement, RectangleOnNoMonitorIsCentred) {
+TEST(Placement, CaptionOutOfReachIsCentredWithTheLimitedSize) {
   const TBounds form{30, 40, kDefaultWidth, kDefaultHeight};
-  auto onScreen = [](const TBounds& b) {
-    return b.Left < 1024 && b.Top < 768 && b.Left + b.Width > 0 && b.Top + b.Height > 0;
+  struct Case {
+    TStoredPlacement stored;
+    TBounds expected;
+    const char* what;
+  } cases[] = {
+      {{700, 500, 3000, 4000}, {162, 134, 700, 500}, "on no monitor, below right"},
+      {{700, 500, -600, -800}, {162, 134, 700, 500}, "on no monitor, above left"},
+      {{2500, 1400, 0, 3000}, {0, 15, 1024, 738}, "on no monitor: limited first, then centred"},
+      {{700, 500, 761, 1017}, {162, 134, 700, 500}, "overlapping by 7 x 7 at the top left: the caption's middle is off"},
+      {{700, 500, -493, -693}, {162, 134, 700, 500}, "overlapping by 7 x 7 at the bottom right: caption above"},
+      {{700, 500, 100, 1000}, {162, 134, 700, 500}, "24 pixels of caption are not enough"},
+      {{700, 500, 100, 924}, {924, 100, 700, 500}, "100 pixels of caption are"},
+      {{700, 500, 100, -600}, {-600, 100, 700, 500}, "the caption's left 100 pixels on the screen"},
+      {{700, 500, -13, 50}, {50, -13, 700, 500}, "the caption's middle line on the top edge"},
+      {{700, 500, -14, 50}, {162, 134, 700, 500}, "the caption's middle line above the screen"},
+      {{700, 500, 730, 50}, {162, 134, 700, 500}, "the caption in the taskbar"},
+      {{700, 500, INT32_MAX, INT32_MAX}, {162, 134, 700, 500}, "the largest place"},
+      {{700, 500, INT32_MIN, INT32_MIN}, {162, 134, 700, 500}, "the smallest place"},
+      {{INT32_MAX, INT32_MAX, INT32_MAX - 5, INT32_MAX - 5}, {0, 15, 1024, 738}, "everything largest"},
+      {{INT32_MAX, INT32_MAX, 10, 10}, {10, 10, 1024, 738}, "the largest size at a good place"},
   };
-  EXPECT_EQ(StartBounds({700, 500, 3000, 4000}, form, 1024, 768, onScreen), (TBounds{162, 134, 700, 500}));
-  EXPECT_EQ(StartBounds({700, 500, -600, -800}, form, 1024, 768, onScreen), (TBounds{162, 134, 700, 500}));
-  EXPECT_EQ(StartBounds({700, 500, 700, 1000}, form, 1024, 768, onScreen), (TBounds{1000, 700, 700, 500}));
+  for (const Case& c : cases) EXPECT_EQ(StartBounds(c.stored, form, OneMonitor()), c.expected) << c.what;
+}
+
+TEST(Placement, TheMonitorTheWindowLandsOnLimitsItsSize) {
+  // A second monitor to the right, 1280 x 1024, primary first.
+  TScreenGeometry two{1024, 768, {{0, 0, 1024, 738}, {1024, 0, 1280, 1024}}, 4, 18};
+  const TBounds form{30, 40, kDefaultWidth, kDefaultHeight};
+  EXPECT_EQ(StartBounds({1200, 1000, 10, 1100}, form, two), (TBounds{1100, 10, 1200, 1000}));
+  EXPECT_EQ(StartBounds({1400, 1100, 10, 1100}, form, two), (TBounds{1100, 10, 1280, 1024}));
+  // Off both: centred on the primary screen with the primary work area's limit.
+  EXPECT_EQ(StartBounds({1200, 1000, 2000, 5000}, form, two), (TBounds{0, 15, 1024, 738}));
+  EXPECT_TRUE(CaptionReachable({2200, 10, 700, 500}, two));
+  EXPECT_FALSE(CaptionReachable({2250, 10, 700, 500}, two));
+}
+
+TEST(Pages, StartPageThatIsNoPageIsTheFrontCover) {
+  for (int32_t code : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(StartPageCode(code), code);
+  EXPECT_EQ(StartPageCode(256 + 5), 5);  // only the low byte counts
+  for (int32_t code : {3, 8, 9, 100, 254, 255, -1, 256 + 3, INT32_MIN}) EXPECT_EQ(StartPageCode(code), 0) << code;
 }
 
 TEST(Fades, FadeInEndsAtTheTargetExactly) {

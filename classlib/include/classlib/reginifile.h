@@ -20,6 +20,8 @@ class TRegIniFile : public TObject {
 
   const std::string& FileName() const { return path_; }
   std::string ReadString(const std::string& section, const std::string& ident, const std::string& def);
+  // The text when the value is there and readable (a text of fewer than 4,096 bytes); false otherwise.
+  bool TryReadString(const std::string& section, const std::string& ident, std::string& out);
   // A decimal integer (blanks around it allowed); anything else gives def.
   int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t def);
   // Read as an integer with default 0 or 1; non-zero is true.
