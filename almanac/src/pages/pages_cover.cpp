@@ -169,6 +169,32 @@ TPagePlan BuildCyclesPage(const TPageInputs& in, TTextPort& measure) {
   return plan;
 }
 
+namespace {
+
+// The place line, its latitude and longitude texts cut to the same number of characters at most,
+// as many as the line's width and a markup line's length take.
+std::string PlaceLine(TTextPort& measure, const TFontState& font, int width, const std::string& latitude,
+                      const std::string& longitude) {
+  auto line = [&](size_t keep) {
+    return "with a latitude of ~" + latitude.substr(0, keep) + "~ and a longitude of ~" + longitude.substr(0, keep) +
+           ".~";
+  };
+  UseFont(measure, font);
+  auto fits = [&](size_t keep) {
+    std::string l = line(keep);
+    return l.size() <= kMarkupMaxChars - 2 && MarkupTextWidth(measure, l) <= width;
+  };
+  size_t lo = 0, hi = std::max(latitude.size(), longitude.size());
+  if (fits(hi)) return line(hi);
+  while (lo + 1 < hi) {  // line(lo) fits (or nothing does), line(hi) does not
+    size_t mid = lo + (hi - lo) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return line(lo);
+}
+
+}  // namespace
+
 TPagePlan BuildFrontCover(const TPageInputs& in, TTextPort& measure) {
   TPagePlan plan;
   plan.Title = "Front Cover.";
@@ -188,7 +214,7 @@ TPagePlan BuildFrontCover(const TPageInputs& in, TTextPort& measure) {
           "Fitted for the Horizon and Meridian of ~" + in.PlaceName + ", " + in.AreaName + ",~", c);
   plan.PageY += ScaleFrom480(17, h);
   Centred(plan, measure, in, accent, plan.PageY,
-          "with a latitude of ~" + Trim(in.Latitude) + "~ and a longitude of ~" + Trim(in.Longitude) + ".~", c);
+          PlaceLine(measure, accent, in.Client.Right - in.Client.Left, Trim(in.Latitude), Trim(in.Longitude)), c);
   plan.PageY += ScaleFrom480(25, h);
   plan.HintTop = plan.PageY;
   Divider(plan, in, plan.PageY);

@@ -413,6 +413,29 @@ TEST_F(PageLayout, FrontCover) {
   EXPECT_EQ(plan.VerseRect.Top, plan.HintTop + ScaleFrom480(26, kLarge.h));
 }
 
+TEST_F(PageLayout, FrontCoverCutsALongPlaceTextToTheLine) {
+  for (int width : {kLarge.w, 700}) {
+    TPageInputs in = Inputs({width, kLarge.h});
+    in.Latitude = std::string(5000, '4') + "\xB0 N";
+    TPagePlan plan = Build(0, in);
+    const std::vector<std::string> texts = PlanTexts(plan);
+    ASSERT_EQ(texts.size(), 3u);
+    const std::string& line = texts[2];
+    EXPECT_EQ(line.rfind("with a latitude of ~4444", 0), 0u) << line;
+    EXPECT_NE(line.find("~ and a longitude of ~73"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 2), ".~") << line;
+    EXPECT_LE(line.size(), static_cast<size_t>(kMarkupMaxChars - 2)) << line;
+    const TPageItem* item = FindText(plan, line);
+    ASSERT_NE(item, nullptr);
+    TFakeMeasure m;
+    m.SetFontSize(item->Font.Size);
+    EXPECT_LE(MarkupTextWidth(m, line), in.Client.Right - in.Client.Left) << width;
+  }
+  // A text that fits is not touched.
+  EXPECT_EQ(PlanTexts(Build(0, Inputs(kLarge)))[2],
+            "with a latitude of ~42\xB0 39' 57\" N~ and a longitude of ~73\xB0 47' 56\" W.~");
+}
+
 TEST_F(PageLayout, HalfHeightHalvesTheDistances) {
   const TPagePlan full = Build(2, Inputs({788, 480}));
   const TPagePlan half = Build(2, Inputs({788, 240}));
