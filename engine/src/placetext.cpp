@@ -36,7 +36,10 @@ PlaceParse ParsePlaceText(std::string_view t, double maxDegrees) {
   if (!NextNumber(t, i, sec, overflow)) sec = 0;
   if (overflow) return r;
   double v = deg + min / 60.0 + sec / 3600.0;
-  if (v > maxDegrees) return r;
+  if (v > maxDegrees) {
+    r.OutOfRange = true;
+    return r;
+  }
   if (t.find_first_of("SE") != std::string_view::npos) v = -v;
   r.Degrees = v;
   r.Ok = true;

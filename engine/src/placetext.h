@@ -9,6 +9,7 @@ struct PlaceParse {
   double Degrees = 0;  // 0 on failure
   bool Ok = false;
   bool Decimal = false;  // the text contained "." or ","
+  bool OutOfRange = false;  // the degrees, minutes and seconds came to more than the maximum
 };
 
 // North and west positive; "S" or "E" anywhere makes the value negative. A value beyond

@@ -52,8 +52,12 @@ double ReadPlace(const RegIniReader& ini, const char* ident, const char* def, do
                  std::string& text) {
   text = ini.ReadString("Location", ident, def);
   PlaceParse p = ParsePlaceText(text, maxDegrees);
-  if (p.Decimal)
-    WriteWarning("ReadRegistry", std::string(ident) + " is written as a decimal number and reads as 0: " + text);
+  if (!p.Ok) {
+    const char* why = p.Decimal      ? " is written as a decimal number and reads as 0: "
+                      : p.OutOfRange ? " is beyond the largest value and reads as 0: "
+                                     : " is not a place text and reads as 0: ";
+    WriteWarning("ReadRegistry", std::string(ident) + why + text);
+  }
   return p.Degrees;
 }
 

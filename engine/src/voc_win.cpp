@@ -3,6 +3,7 @@
 
 #include "calendar.h"
 #include "home.h"
+#include "localetime.h"
 #include "state.h"
 #include "timezone.h"
 #include "voc.h"
@@ -12,17 +13,10 @@ namespace kev {
 
 namespace {
 
+// Dates before 1601 (a period of year 1 moved into year 0 by the bias) in the locale's words too.
 std::string LocaleMomentText(const VocLocalMinute& m) {
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(m.Year);
-  st.wMonth = static_cast<WORD>(m.Month);
-  st.wDay = static_cast<WORD>(m.Day);
-  st.wHour = static_cast<WORD>(m.Hour);
-  st.wMinute = static_cast<WORD>(m.Minute);
-  char date[128], time[64];
-  if (GetDateFormatA(LOCALE_USER_DEFAULT, DATE_LONGDATE, &st, nullptr, date, sizeof date) <= 0) date[0] = 0;
-  if (GetTimeFormatA(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &st, nullptr, time, sizeof time) <= 0) time[0] = 0;
-  return std::string(date) + " " + time;
+  int weekday = WeekdayOfJulianDay(JulianDay(m.Month, m.Day, m.Year));
+  return FormatLocaleDate(std::string(), m.Month, m.Day, m.Year, weekday) + " " + SystemTimeText(m.Hour, m.Minute);
 }
 
 }  // namespace

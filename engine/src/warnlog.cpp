@@ -28,11 +28,29 @@ std::string LocaleText(bool date) {
 
 }  // namespace
 
+std::string PrintableLogText(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+    if (c < 0x20 || c == 0x7F || undefined) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 std::string FormatWarningLine(std::string_view date, std::string_view time, std::string_view routine,
                               std::string_view message) {
   std::string line;
   line.append(date).append(" ").append(time).append(": ");
-  line.append("WARNING - ").append(routine).append(" - ").append(message);
+  line.append("WARNING - ").append(PrintableLogText(routine)).append(" - ").append(PrintableLogText(message));
   return line;
 }
 

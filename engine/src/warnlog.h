@@ -6,7 +6,11 @@
 
 namespace kev {
 
-// "<date> <time>: WARNING - <routine> - <message>"
+// The text with every byte that is not printable text (control characters, DEL and the bytes
+// that Windows-1252 leaves undefined) written as \xNN, so that a line stays one line of text.
+std::string PrintableLogText(std::string_view text);
+
+// "<date> <time>: WARNING - <routine> - <message>", routine and message as printable text.
 std::string FormatWarningLine(std::string_view date, std::string_view time, std::string_view routine,
                               std::string_view message);
 

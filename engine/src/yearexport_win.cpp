@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "activesync.h"
+#include "calendar.h"
+#include "localetime.h"
 #include "yearexport.h"
 
 namespace kev {
@@ -89,14 +91,8 @@ ExportBoxSink SetExportBoxSink(ExportBoxSink sink) {
 std::string LocaleDateText(int32_t month, int32_t day, int32_t year) {
   char picture[256] = {};
   GetProfileStringA("Intl", "sLongDate", "ddd, MMMM d, yyyy", picture, sizeof picture);
-  std::string shortened = ShortenedDatePicture(picture);
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(year);
-  st.wMonth = static_cast<WORD>(month);
-  st.wDay = static_cast<WORD>(day);
-  char buf[256] = {};
-  int n = GetDateFormatA(LOCALE_USER_DEFAULT, 0, &st, shortened.c_str(), buf, sizeof buf);
-  return n > 0 ? std::string(buf) : std::string();
+  int weekday = WeekdayOfJulianDay(JulianDay(month, day, year));
+  return FormatLocaleDate(ShortenedDatePicture(picture), month, day, year, weekday);
 }
 
 std::unique_ptr<ExportOutput> OpenLocalOutput(const std::string& path) {

@@ -12,6 +12,7 @@
 #include "activesync.h"
 #include "devicestubs.h"
 #include "home.h"
+#include "localetime.h"
 #include "regtest.h"
 #include "phases.h"
 #include "state.h"
@@ -55,6 +56,46 @@ TEST(ExportTexts, DatePicture) {
   EXPECT_EQ(ShortenedDatePicture("ddd, MMMM d, yyyy"), "ddd, MMMM d, yyyy");
   EXPECT_EQ(ShortenedDatePicture("d MMMM yyyy dddd dddd"), "d MMMM yyyy ddd dddd");
   EXPECT_EQ(ShortenedDatePicture(""), "");
+}
+
+TEST(ExportTexts, DatePictureOfOurOwn) {
+  DateNames n;
+  const char* months[12] = {"January", "February", "March", "April", "May", "June", "July", "August",
+                            "September", "October", "November", "December"};
+  const char* days[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  for (int i = 0; i < 12; ++i) n.Month[i] = months[i], n.MonthAbbr[i] = std::string(months[i], 3);
+  for (int i = 0; i < 7; ++i) n.Day[i] = days[i], n.DayAbbr[i] = std::string(days[i], 3);
+  struct Case {
+    const char* picture;
+    int month, day, year, weekday;
+    const char* text;
+  } cases[] = {
+      {"dddd, MMMM d, yyyy", 1, 1, 1500, 3, "Wednesday, January 1, 1500"},
+      {"ddd, MMMM d, yyyy", 12, 31, 0, 5, "Fri, December 31, 0000"},
+      {"dd/MM/yy", 3, 4, 205, 0, "04/03/05"},
+      {"d MMM y", 3, 4, 1599, 0, "4 Mar 99"},
+      {"'Day' d 'of' MMMM", 7, 9, 1066, 0, "Day 9 of July"},
+      {"d'''' MMMM ''yyyy''", 7, 9, 1066, 0, "9' July 1066"},  // as the platform writes it
+      {"d '' x", 7, 9, 1066, 0, "9  x"},
+      {"yyyyy 'open", 1, 1, 42, 0, "0042 open"},
+      {"", 1, 1, 1, 6, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatDatePicture(c.picture, c.month, c.day, c.year, c.weekday, n), c.text) << c.picture;
+}
+
+TEST(ExportTexts, LocaleDatesBeforeAndAfter1601) {
+  // en-US long date "dddd, MMMM d, yyyy": the platform's own from 1601, ours before.
+  EXPECT_EQ(FormatLocaleDate("", 1, 1, 2024, 1), "Monday, January 1, 2024");
+  EXPECT_EQ(FormatLocaleDate("", 1, 1, 1500, 3), "Wednesday, January 1, 1500");
+  EXPECT_EQ(FormatLocaleDate("ddd, MMMM d, yyyy", 1, 1, 1, 6), "Sat, January 1, 0001");
+  // The text export of an early year carries its dates.
+  kev::Init();
+  kev::ReadSettings();
+  auto months = CollectYearEvents(1500, LibraryExportSource());
+  ASSERT_FALSE(months.empty());
+  ASSERT_FALSE(months[0].empty());
+  for (const ExportEvent& e : months[0]) EXPECT_NE(e.DateText.find(", 1500"), std::string::npos) << e.DateText;
 }
 
 TEST(ExportTexts, QuotedPrintable) {

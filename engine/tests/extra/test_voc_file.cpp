@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calendar.h"
+#include "home.h"
+#include "regtest.h"
 #include "state.h"
 #include "textutil.h"
 #include "timezone.h"
@@ -79,6 +81,51 @@ TEST_F(VocBesideModule, VoidNowAndTheTableWithLocaleTexts) {
   EXPECT_EQ(ShortString(table.Lines[5].Text), "Void from Friday, January 5, 2024 11:30 PM");
   EXPECT_EQ(ShortString(table.Lines[6].Text), "to Saturday, January 6, 2024 2:10 AM");
   EXPECT_EQ(ShortString(table.Lines[8].Text), "Void from Monday, January 8, 2024 12:15 PM");
+}
+
+// Periods before 1601, which the platform's date formatter does not take, and one that the file's
+// bias moves from 1 January of year 1 into year 0, are listed with their dates.
+TEST_F(VocBesideModule, EarlyPeriodsAreListedWithTheirDates) {
+  Write("-300\r\nh\r\nv\r\n1/1/1 12:30 AM\r\n1/1/1 2:00 AM\r\n\r\n1/1/1500 9:00 PM\r\n1/2/1500 1:15 AM\r\n\r\n");
+  static TVOCTable table;
+  int32_t count = 0, first = 0, current = 0;
+  uint8_t v = 0;
+  ASSERT_TRUE(BuildVocTable(table, count, first, current, v));
+  EXPECT_EQ(count, 11);
+  EXPECT_EQ(ShortString(table.Lines[5].Text), "Void from Friday, December 31, 0000 7:30 PM");
+  EXPECT_EQ(ShortString(table.Lines[6].Text), "to Friday, December 31, 0000 9:00 PM");
+  EXPECT_EQ(ShortString(table.Lines[8].Text), "Void from Wednesday, January 1, 1500 4:00 PM");
+  EXPECT_EQ(ShortString(table.Lines[9].Text), "to Wednesday, January 1, 1500 8:15 PM");
+}
+
+// A malformed period's warning carries its bytes as printable text: one line in the log.
+TEST_F(VocBesideModule, MalformedPeriodWarningStaysOneLineOfText) {
+  kevtest::CleanSettings clean;
+  kevtest::SetText("Software\\Quorvex\\Veltrane\\Taskbar\\Settings", "Logging", "1");
+  const std::string log = GetModulePath(ThisModule()) + "Veltrane Log.txt";
+  std::remove(log.c_str());
+  const char text[] = "0\r\nh\r\nv\r\n1/5/2024\x01\x1B 11:30 PM\r\n1/6/20\0x4 2:10 AM\r\n\r\n";
+  std::FILE* f = std::fopen(path_.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fwrite(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  static TVOCTable table;
+  int32_t count = 0, first = 0, current = 0;
+  uint8_t v = 0;
+  ASSERT_TRUE(BuildVocTable(table, count, first, current, v));
+  std::string logged;
+  if (std::FILE* l = std::fopen(log.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, l)) > 0) logged.append(buf, n);
+    std::fclose(l);
+  }
+  std::remove(log.c_str());
+  EXPECT_NE(logged.find("Bad moment in void of course period: 1/5/2024\\x01\\x1B 11:30 PM / 1/6/20\\x00x4 2:10 AM\r\n"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged.find('\n'), logged.size() - 1);
+  for (char c : logged.substr(0, logged.size() - 2)) EXPECT_GE(static_cast<unsigned char>(c), 0x20u);
 }
 
 TEST(VocCommittedFile, ReadsWholeAndFitsTheTable) {

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include <cstdio>
+
+#include "home.h"
 #include "placetext.h"
 #include "regini.h"
 #include "regtest.h"
 #include "state.h"
+#include "warnlog.h"
 
 using namespace kev;
 using kevtest::SetText;
@@ -159,6 +163,66 @@ TEST(PlaceText, ParsesDegreesMinutesSecondsWithinBounds) {
   EXPECT_TRUE(ParsePlaceText("42.5", 90).Decimal);
   std::string huge(100000, '7');
   EXPECT_FALSE(ParsePlaceText(huge, 90).Ok);
+}
+
+std::string FileText(const std::string& path) {
+  std::string out;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+  }
+  return out;
+}
+
+// Every place text that reads as 0 without being 0 gets one warning line per reading.
+TEST(ReadRegistry, PlaceTextsThatReadAsZeroAreLogged) {
+  kevtest::CleanSettings clean;
+  SetText("Software\\Quorvex\\Veltrane\\Taskbar\\Settings", "Logging", "1");
+  const std::string log = GetModulePath(ThisModule()) + "Veltrane Log.txt";
+  struct Case {
+    const char* ident;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"Latitude", "91\xB0 0' 0\" N", "is beyond the largest value"},
+      {"Longitude", "181\xB0 0' 0\" E", "is beyond the largest value"},
+      {"Latitude", "abc", "is not a place text"},
+      {"Latitude", "42 N", "is not a place text"},
+      {"Longitude", "", "is not a place text"},
+      {"Latitude", "42.6658", "is written as a decimal number"},
+      {"Latitude", "ab\x01\x02 N\r\nxyz", "is not a place text"},
+  };
+  for (const Case& c : cases) {
+    DeleteFileA(log.c_str());
+    SetText(kKev + "\\Location", "Latitude", "42\xB0 39' 57\" N");
+    SetText(kKev + "\\Location", "Longitude", "73\xB0 47' 56\" W");
+    SetText(kKev + "\\Location", c.ident, c.text);
+    Init();
+    ReadSettings();
+    EXPECT_EQ(std::string(c.ident) == "Latitude" ? g.S.Latitude : g.S.Longitude, 0.0) << c.text;
+    std::string text = FileText(log);
+    std::string line = std::string("WARNING - ReadRegistry - ") + c.ident + " " + c.why + " and reads as 0: ";
+    size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << c.text << "\n" << text;
+    EXPECT_EQ(text.find("WARNING", at + 1), std::string::npos) << text;  // one line
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;                   // the text's own bytes escaped
+  }
+  // Place texts that read as what they say: no line.
+  DeleteFileA(log.c_str());
+  SetText(kKev + "\\Location", "Latitude", "0\xB0 0' 0\" N");
+  SetText(kKev + "\\Location", "Longitude", "180\xB0 0' 0\" W");
+  Init();
+  ReadSettings();
+  EXPECT_EQ(GetFileAttributesA(log.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(WarningLog, BytesOutsidePrintableTextAreWrittenAsEscapes) {
+  EXPECT_EQ(PrintableLogText("42\xB0 39' N \x93ok\x94"), "42\xB0 39' N \x93ok\x94");
+  EXPECT_EQ(PrintableLogText(std::string("a\0b\r\n\t\x1B\x7F\x81\x8D\x8F\x90\x9D", 13)),
+            "a\\x00b\\x0D\\x0A\\x09\\x1B\\x7F\\x81\\x8D\\x8F\\x90\\x9D");
+  EXPECT_EQ(FormatWarningLine("d", "t", "R\n", "m\r"), "d t: WARNING - R\\x0A - m\\x0D");
 }
 
 }  // namespace
