@@ -57,8 +57,7 @@ def last_new_moon(jd):
 
 def main():
     wine = os.environ.get("WINE_RUN", "wine")
-    env = dict(os.environ, TZ="UTC")
-    out = subprocess.run([wine, sys.argv[1]], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    out = subprocess.run([wine, sys.argv[1]], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          text=True, stdin=subprocess.DEVNULL, timeout=300).stdout
     months = []
     for line in out.splitlines():

@@ -1,6 +1,7 @@
 // Dumps, for months spread over years 1 to 9999 (and every month of the first and last years),
 // the month's bounds and its phase events as Julian days, and the moon age at a few moments, for
-// the ephem oracle (oracle_far.py). Run in UTC, so local time is the series' own time.
+// the ephem oracle (oracle_far.py). In a zone of offset 0 without daylight saving (whatever the
+// machine's), so local time is the series' own time.
 #include <cstdio>
 
 #include "calendar.h"
@@ -31,6 +32,10 @@ void DumpMonth(int32_t month, int32_t year) {
 }  // namespace
 
 int main() {
+  static ZoneInfo utc;
+  utc.Ok = true;
+  utc.StandardName = utc.DaylightName = "UTC";
+  SetZoneInfoOverride(&utc);
   ZoneOffsetFor(6, 1, 2000, 12.0);
   for (int m = 0; m < 12; ++m) g.MonthAbbr[m] = "M" + std::to_string(m + 1);
   int months = 0;
