@@ -77,15 +77,20 @@ void LogLine(const std::string& text) {
 }
 
 // The theme file, accepted only as an icon library; else the default theme; else no pictures.
+// A chosen theme that is missing falls back without a word; a damaged one is logged.
 void ChooseTheme() {
-  std::string wanted = ThemeFilePath(g.Folder, g.Settings.IconPakName, [](const std::string&) { return true; });
-  g.ThemePath = ThemeFilePath(g.Folder, g.Settings.IconPakName, IsIconLibrary);
+  auto any = [](const std::string&) { return true; };
+  const std::string wanted = ThemeFilePath(g.Folder, g.Settings.IconPakName, any);
+  const std::string fallback = ThemeFilePath(g.Folder, kDefaultTheme, any);
   std::string problem;
-  if (!IsIconLibrary(g.ThemePath)) {
-    problem = "Icon theme " + g.ThemePath + " is not an icon library - no icon pictures";
+  if (IsIconLibrary(wanted)) {
+    g.ThemePath = wanted;
+  } else if (wanted != fallback && IsIconLibrary(fallback)) {
+    g.ThemePath = fallback;
+    if (FileExists(wanted)) problem = "Icon theme " + wanted + " is not an icon library - using " + fallback;
+  } else {
     g.ThemePath.clear();
-  } else if (g.ThemePath != wanted && FileExists(wanted)) {
-    problem = "Icon theme " + wanted + " is not an icon library - using " + g.ThemePath;
+    problem = "Icon theme " + fallback + " is not an icon library - no icon pictures";
   }
   if (!problem.empty() && g.Settings.Logging) LogLine(problem);
 }
