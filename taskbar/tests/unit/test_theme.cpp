@@ -48,6 +48,33 @@ TEST(DefaultTheme, LoadsAsALibraryWithoutCode) {
   FreeLibrary(m);
 }
 
+TEST(IconLibrary, OnlyALoadableLibraryWithIconGroupsCounts) {
+  const std::string theme = ThemePath();
+  EXPECT_TRUE(IsIconLibrary(theme));
+  char dir[MAX_PATH] = {};
+  GetTempPathA(sizeof dir, dir);
+  const std::string cut = std::string(dir) + "veltrane-cut-" + std::to_string(GetCurrentProcessId()) + ".veltranetheme";
+  HANDLE in = CreateFileA(theme.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(in, INVALID_HANDLE_VALUE);
+  std::string bytes(GetFileSize(in, nullptr) / 2, '\0');
+  DWORD got = 0;
+  ReadFile(in, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+  CloseHandle(in);
+  HANDLE out = CreateFileA(cut.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(out, INVALID_HANDLE_VALUE);
+  WriteFile(out, bytes.data(), got, &got, nullptr);
+  CloseHandle(out);
+  EXPECT_FALSE(IsIconLibrary(cut));  // the half that made the icon extractor read past its end
+  DeleteFileA(cut.c_str());
+  const char* dist = std::getenv("KEV_DIST");
+  std::string library = std::string(dist ? dist : "") + "\\Kevrant.dll";
+  for (char& c : library)
+    if (c == '/') c = '\\';
+  EXPECT_FALSE(IsIconLibrary(library));  // a library without icons
+  EXPECT_FALSE(IsIconLibrary(""));
+  EXPECT_FALSE(IsIconLibrary(std::string(dir) + "no such theme.veltranetheme"));
+}
+
 TEST(FileExists, ReadableFilesCount) {
   char dir[MAX_PATH] = {};
   GetTempPathA(sizeof dir, dir);
