@@ -246,7 +246,7 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
   // Moon that does not cross the horizon has no direction).
   for (DiurnalEvent& ev : day.ByKind) {
     if (ev.Occurs) {
-      const char* mark = (in.Sunrise <= ev.Time && ev.Time <= in.Sunset) ? "~" : "^";
+      const char* mark = in.Sun.IsDay(ev.Time) ? "~" : "^";
       std::string clock = in.Clock ? in.Clock(2, ev.Time) : std::string();
       ev.Caption = std::string(mark) + DiurnalLabel(ev.Kind, in.SouthsStyle, lat) + mark + clock;
     } else {

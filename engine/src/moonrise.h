@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Kevrant.h"
+#include "daywindow.h"
 
 namespace kev {
 
@@ -31,7 +32,7 @@ struct RiseInputs {
   double ZoneOffsetHours = 0;
   double DaylightHours = 0;  // added to local times while daylight saving is in force now
   int32_t Month = 1, Day = 1, Year = 2000;
-  double Sunrise = 0, Sunset = 0;  // local hours, for the "~" (day) and "^" (night) marks
+  DayWindow Sun;  // the day's sunrise and sunset, for the "~" (day) and "^" (night) marks
   int SouthsStyle = 0;
   ClockFn Clock;  // ClockText
   // Captions and details by kind from the previous computation; kept for events that do not occur.

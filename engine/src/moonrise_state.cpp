@@ -38,8 +38,7 @@ void DiurnalEvents() {
   in.Month = g.CurrentDate.Month;
   in.Day = g.CurrentDate.Day;
   in.Year = g.CurrentDate.Year;
-  in.Sunrise = g.R.Sun.SunriseHour;
-  in.Sunset = g.R.Sun.SunsetHour;
+  in.Sun = g.R.Sun.Day;
   in.SouthsStyle = g.S.SouthsStyle;
   in.Clock = [](int style, double hours) { return ClockText(style, hours); };
   for (int k = 0; k < 3; ++k) {

@@ -24,7 +24,7 @@ const Planet& PlanetOfHour(int n) { return kPlanets[(n >= 1 && n <= 7) ? n - 1 :
 int FirstDayHourPlanet(int w) { return kFirstDay[Wd(w)]; }
 int FirstNightHourPlanet(int w) { return kFirstNight[Wd(w)]; }
 
-PlanetaryHour PlanetaryHourWith(int w, double sunrise, double sunset, double daylight, double c) {
+PlanetaryHour PlanetaryHourWith(int w, const DayWindow& day, double daylight, double c) {
   PlanetaryHour r;
   if (daylight < 0) {
     const Planet& mars = PlanetOfHour(3);
@@ -36,13 +36,15 @@ PlanetaryHour PlanetaryHourWith(int w, double sunrise, double sunset, double day
     return r;
   }
   double dayHour = daylight / 12.0, nightHour = (24.0 - daylight) / 12.0;
+  const double sunrise = day.Rise, sunset = day.Set;
   double n;
   if (dayHour <= 0 || nightHour <= 0) {
     // No day or no night: one-hour steps from sunrise.
     if (c >= sunrise) n = FirstDayHourPlanet(w) + (c - sunrise);
     else n = FirstDayHourPlanet(w - 1) + (c + 24.0 - sunrise);
-  } else if (sunrise <= c && c < sunset) {
-    n = FirstDayHourPlanet(w) + (c - sunrise) / dayHour;
+  } else if (day.IsDay(c, true)) {
+    if (c >= sunrise) n = FirstDayHourPlanet(w) + (c - sunrise) / dayHour;
+    else n = FirstDayHourPlanet(w - 1) + (c + 24.0 - sunrise) / dayHour;  // before a late sunset
   } else if (c >= sunset) {
     n = FirstNightHourPlanet(w) + (c - sunset) / nightHour;
   } else {
@@ -62,7 +64,7 @@ PlanetaryHour PlanetaryHourWith(int w, double sunrise, double sunset, double day
 
 PlanetaryHour PlanetaryHourNow(double daylight) {
   int w = WeekdayOf(g.CurrentDate.Month, g.CurrentDate.Day, g.CurrentDate.Year).Number();
-  PlanetaryHour r = PlanetaryHourWith(w, g.R.Sun.SunriseHour, g.R.Sun.SunsetHour, daylight, g.DecimalHours);
+  PlanetaryHour r = PlanetaryHourWith(w, g.R.Sun.Day, daylight, g.DecimalHours);
   g.R.Sun.PlanetaryHour[0] = r.Name;
   g.R.Sun.PlanetaryHour[1] = r.Glyph;
   g.R.Sun.PlanetaryHour[2] = r.Abbreviation;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "daywindow.h"
+
 namespace kev {
 
 struct Planet {
@@ -24,8 +26,10 @@ struct PlanetaryHour {
   uint32_t Color = 0;
   bool TimezoneError = false;
 };
-// From the weekday number of the date, sunrise, sunset, daylight (hours) and the moment c (hours).
-PlanetaryHour PlanetaryHourWith(int weekday, double sunrise, double sunset, double daylight, double c);
+// From the weekday number of the date, the day's sunrise and sunset, daylight (hours) and the
+// moment c (hours). Before sunrise the hour counts from the previous day: from its sunset, or from
+// its sunrise while that day's sunset (past midnight) is still to come.
+PlanetaryHour PlanetaryHourWith(int weekday, const DayWindow& day, double daylight, double c);
 // Of the current date and time of day with the Sun's results of g.R.Sun and `daylight`; fills
 // g.R.Sun's planetary-hour fields.
 PlanetaryHour PlanetaryHourNow(double daylight);

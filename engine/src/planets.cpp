@@ -128,20 +128,17 @@ PlanetTimes PlanetRiseTransitSet(double ra, double dec, double latitude, double 
   return t;
 }
 
-PlanetNight ClassifyPlanetNight(const PlanetTimes& t, double sunrise, double sunset, double daylightHours) {
+PlanetNight ClassifyPlanetNight(const PlanetTimes& t, const DayWindow& day, double daylightHours) {
   PlanetNight n;
   n.Times = t;
-  auto atNight = [&](double hours) {
-    double c = Mod24(hours) + daylightHours;
-    return c > sunset || c < sunrise;
-  };
+  auto atNight = [&](double hours) { return day.IsNight(Mod24(hours) + daylightHours); };
   if (t.Rise == kNeverRises) {
     n.Group = kNotSeen;
     return n;
   }
   n.TransitAtNight = atNight(t.Transit);
   if (t.Rise == kNeverSets) {
-    n.Group = kSeenAllNight;
+    n.Group = day.MidnightSun ? kNotSeen : kSeenAllNight;  // no night under the midnight sun
     return n;
   }
   n.RiseAtNight = atNight(t.Rise);
@@ -197,7 +194,7 @@ void ComputePlanets(const std::function<std::string(double)>& clockText) {
     PlanetPlace pos = PlanetPosition(p, d.Month, d.Day, d.Year);
     PlanetTimes t = PlanetRiseTransitSet(pos.Ra, pos.Dec, g.S.Latitude, g.S.Longitude, d.Month, d.Day,
                                          d.Year, Zone.OffsetHours);
-    nights[p] = ClassifyPlanetNight(t, g.R.Sun.SunriseHour, g.R.Sun.SunsetHour, daylight);
+    nights[p] = ClassifyPlanetNight(t, g.R.Sun.Day, daylight);
     signs[p] = PlanetSignName(pos.Longitude);
   }
   std::vector<std::string> lines = PlanetLinesFor(nights, signs, daylight, clockText);

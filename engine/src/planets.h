@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "daywindow.h"
+
 namespace kev {
 
 enum PlanetBody : int { kVenus = 0, kMars, kJupiter, kSaturn, kMercury, kPlanetCount };
@@ -42,9 +44,9 @@ struct PlanetNight {
   bool RiseAtNight = false, TransitAtNight = false, SetAtNight = false;
   int Group = kNotSeen;
 };
-// The night flags and the group; sunrise and sunset are clock hours, daylightHours is added to
-// the planet's times (the daylight saving in force now).
-PlanetNight ClassifyPlanetNight(const PlanetTimes& t, double sunrise, double sunset, double daylightHours);
+// The night flags and the group from the day's sunrise and sunset; daylightHours is added to the
+// planet's times (the daylight saving in force now).
+PlanetNight ClassifyPlanetNight(const PlanetTimes& t, const DayWindow& day, double daylightHours);
 
 // The lines: group headers and the planets of each group with their night-time moments.
 // signName gives the sign of a planet; clockText the text of a clock hour.

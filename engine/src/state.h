@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Kevrant.h"
+#include "daywindow.h"
 
 namespace kev {
 
@@ -62,6 +63,7 @@ struct MoonResults {
 
 struct SunResults {
   double SunriseHour = 0, SunsetHour = 0, DawnHour = 0, DuskHour = 0;
+  DayWindow Day;  // sunrise and sunset unwrapped, for every day-or-night test
   std::string SunriseText, SunsetText, DawnText, DuskText, DaylightLength, TwilightLength;
   std::string SignSentence, ConstSentence;
   int32_t SignIndex = 0;

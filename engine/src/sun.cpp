@@ -110,6 +110,7 @@ SunDay SunDayWith(int32_t month, int32_t day, int32_t year, double lonW, double 
   double dawn = r - tw;
   if (dusk.Polar == 1) dawn = du = noon;
   d.Twilight = tw;
+  d.Window = DayWindow::Of(r + dst, s + dst, d.MidnightSun, d.PolarNight);
   d.Sunrise = Wrap24(r + dst);
   d.Sunset = Wrap24(s + dst);
   d.Dawn = Wrap24(dawn + dst);
@@ -138,6 +139,7 @@ void StoreSunDay(const SunDay& d) {
   SunResults& s = g.R.Sun;
   s.SunriseHour = d.Sunrise;
   s.SunsetHour = d.Sunset;
+  s.Day = d.Window;
   s.DawnHour = d.Dawn;
   s.DuskHour = d.Dusk;
   s.SunriseText = d.SunriseText;

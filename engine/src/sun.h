@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "daywindow.h"
 #include "moonsign.h"
 
 namespace kev {
@@ -29,6 +30,7 @@ struct SunDay {
   double Twilight = 0;      // hours, civil dusk - sunset, never negative
   double SolarNoon = 0;     // local hours
   bool PolarNight = false, MidnightSun = false;
+  DayWindow Window;         // the unwrapped sunrise and sunset for the day-or-night tests
   double MorningL = 0;      // the Sun's longitude of the morning computation
   std::string SunriseText, SunsetText, DawnText, DuskText, DaylightText, TwilightText;
   Classification Sign, Constellation;

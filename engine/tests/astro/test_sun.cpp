@@ -72,35 +72,35 @@ TEST(Sun, PolarCases) {
 
 TEST(PlanetaryHour, DayAndNightHours) {
   // Sunday (weekday 2): first day hour Sun (4), first night hour Jupiter (2).
-  PlanetaryHour a = PlanetaryHourWith(2, 6.0, 18.0, 12.0, 6.0);
+  PlanetaryHour a = PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 6.0);
   EXPECT_EQ(a.Number, 4);
   EXPECT_EQ(a.Name, "Sun");
   EXPECT_EQ(a.Glyph, "Q");
   EXPECT_EQ(a.Abbreviation, "su");
   EXPECT_EQ(a.Color, 255u | (255u << 8) | (176u << 16));
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 6.999).Number, 4);
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 7.0).Number, 5);   // Venus
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 17.99).Number, 1);  // 4 + 11 = 15 -> 1 Saturn
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 18.0).Number, 2);   // Jupiter
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 23.5).Number, 7);   // 2 + 5.5 -> 7 Moon
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 6.999).Number, 4);
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 7.0).Number, 5);   // Venus
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 17.99).Number, 1);  // 4 + 11 = 15 -> 1 Saturn
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 18.0).Number, 2);   // Jupiter
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 23.5).Number, 7);   // 2 + 5.5 -> 7 Moon
   // 0:30 on a Sunday before sunrise: from Saturday's first night hour, Mercury (6).
-  PlanetaryHour b = PlanetaryHourWith(2, 6.0, 18.0, 12.0, 0.5);
+  PlanetaryHour b = PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 0.5);
   EXPECT_EQ(b.Number, (6 + 6) - 7);  // 6 + (0.5 + 24 - 18) / 1 = 12.5 -> 5 Venus
-  EXPECT_EQ(PlanetaryHourWith(2, 6.0, 18.0, 12.0, 5.99).Number, (6 + 11) - 14);  // 17.99 -> 3 Mars
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), 12.0, 5.99).Number, (6 + 11) - 14);  // 17.99 -> 3 Mars
   // Saturday before sunrise counts from Friday's night (Mars).
-  EXPECT_EQ(PlanetaryHourWith(1, 6.0, 18.0, 12.0, 0.0).Number, (3 + 6) - 7);
+  EXPECT_EQ(PlanetaryHourWith(1, DayWindow::Of(6.0, 18.0), 12.0, 0.0).Number, (3 + 6) - 7);
   // Unequal hours: daylight 15 h -> day hour 1.25 h, night hour 0.75 h.
-  EXPECT_EQ(PlanetaryHourWith(2, 5.0, 20.0, 15.0, 6.24).Number, 4);
-  EXPECT_EQ(PlanetaryHourWith(2, 5.0, 20.0, 15.0, 6.25).Number, 5);
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(5.0, 20.0), 15.0, 6.24).Number, 4);
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(5.0, 20.0), 15.0, 6.25).Number, 5);
   // Negative daylight: the timezone error with Mars's colour.
-  PlanetaryHour e = PlanetaryHourWith(2, 6.0, 18.0, -1.0, 12.0);
+  PlanetaryHour e = PlanetaryHourWith(2, DayWindow::Of(6.0, 18.0), -1.0, 12.0);
   EXPECT_TRUE(e.TimezoneError);
   EXPECT_EQ(e.Name, "Timezone Error");
   EXPECT_EQ(e.Color, 255u);
   EXPECT_EQ(e.Glyph, "U");
   // No day or no night: one-hour steps from sunrise.
-  EXPECT_EQ(PlanetaryHourWith(2, 12.0, 12.0, 0.0, 14.5).Number, 6);  // 4 + 2.5
-  EXPECT_EQ(PlanetaryHourWith(2, 0.0, 0.0, 24.0, 3.0).Number, 7);    // 4 + 3
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(12.0, 12.0), 0.0, 14.5).Number, 6);  // 4 + 2.5
+  EXPECT_EQ(PlanetaryHourWith(2, DayWindow::Of(0.0, 0.0), 24.0, 3.0).Number, 7);    // 4 + 3
 }
 
 TEST(Seasons, MeanFormulaAndIterationPutTheEventsRight) {

@@ -18,7 +18,7 @@ std::string Clock(double h) {
 }
 
 PlanetNight Night(double rise, double transit, double set, double daylight = 0) {
-  return ClassifyPlanetNight(PlanetTimes{rise, transit, set}, 6 + 10 / 60.0, 18.0, daylight);
+  return ClassifyPlanetNight(PlanetTimes{rise, transit, set}, DayWindow::Of(6 + 10 / 60.0, 18.0), daylight);
 }
 
 const std::string kAries[kPlanetCount] = {"Aries", "Aries", "Aries", "Aries", "Aries"};

@@ -37,8 +37,7 @@ RiseInputs Albany() {
   in.Month = 3;
   in.Day = 10;
   in.Year = 2025;
-  in.Sunrise = 6.5;
-  in.Sunset = 18.0;
+  in.Sun = DayWindow::Of(6.5, 18.0);
   in.Clock = Clock;
   return in;
 }
@@ -216,7 +215,7 @@ TEST(RiseDay, CaptionsMarksAndRecord) {
   for (const DiurnalEvent& ev : d.ByKind) {
     ASSERT_TRUE(ev.HasTime);
     ASSERT_TRUE(ev.Occurs) << ev.Kind;
-    const char* mark = (in.Sunrise <= ev.Time && ev.Time <= in.Sunset) ? "~" : "^";
+    const char* mark = (6.5 <= ev.Time && ev.Time <= 18.0) ? "~" : "^";
     EXPECT_EQ(ev.Caption, std::string(mark) + DiurnalLabel(ev.Kind, 0, in.Latitude) + mark +
                               Clock(2, ev.Time));
     EXPECT_LT(std::fabs(ev.Time - ev.Estimate), 1.5) << ev.Kind;

@@ -59,8 +59,7 @@ TEST(RiseStore, DiurnalEventsFromTheLibraryState) {
   g.S.Latitude = 42.665833;
   g.S.Longitude = 73.798889;
   g.S.SouthsStyle = 0;
-  g.R.Sun.SunriseHour = 7.0;
-  g.R.Sun.SunsetHour = 17.0;
+  g.R.Sun.Day = DayWindow::Of(7.0, 17.0);
   g.R.Moonlight = MoonlightResults{};
   bool sawMissingRise = false;
   for (int day = 1; day <= 31; ++day) {

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     in.Month = d.Month;
     in.Day = d.Day;
     in.Year = d.Year;
-    in.Sunrise = 6;
-    in.Sunset = 18;
+    in.Sun = DayWindow::Of(6, 18);
     in.MoonAt = [&](double h) {
       MoonPosition p = MoonPositionAtLocal(d.Month, d.Day, d.Year, h, in.ZoneOffsetHours, in.DaylightHours);
       return MoonSample{p.Longitude, p.Latitude, p.Rho, p.Size};
