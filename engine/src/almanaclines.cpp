@@ -32,6 +32,11 @@ std::string WithoutAll(std::string s, const char* chars) {
 
 std::string Deg(int32_t d) { return std::to_string(d); }
 
+// A sentence end: the age texts may already end in a period.
+std::string WithPeriod(const std::string& text) {
+  return !text.empty() && text.back() == '.' ? text : text + ".";
+}
+
 }  // namespace
 
 PhaseTexts BuildPhaseTexts(const DayFacts& f) {
@@ -49,13 +54,15 @@ PhaseTexts BuildPhaseTexts(const DayFacts& f) {
         p = p + " " + fullName;
       p = Cut(p, 40);
     }
+    // No blank before the comma or period when the full-moon name carries the Moon word.
     const std::string m = MoonWord(f.Language, fullName);
+    const std::string pm = m.empty() ? p : p + " " + m;
     const std::string& when = f.PhaseTimeText;
-    t.Almanac = "~" + p + " " + m + ",~ at ~" + when;
-    t.Short = WithoutFirst(p + " " + m + ",\r\nat " + when, '~');
-    t.Panel0 = p + " " + m + ".";
+    t.Almanac = "~" + pm + ",~ at ~" + when;
+    t.Short = WithoutFirst(pm + ",\r\nat " + when, '~');
+    t.Panel0 = pm + ".";
     t.Panel1 = WithoutFirst("At " + when, '~');
-    t.Long1 = p + " " + m + ".";
+    t.Long1 = pm + ".";
     t.Long2 = WithoutFirst(p0 + " at " + when, '~');
   } else {
     const std::string m = MoonWord(f.Language);
@@ -76,8 +83,8 @@ PhaseTexts BuildPhaseTexts(const DayFacts& f) {
         const std::string s0 = MoonAgeText(0, f.AgeDays), s1 = MoonAgeText(1, f.AgeDays);
         t.Almanac = head + s0 + "~";
         t.Short = p + " " + m + ".\r\nAge: " + s0;
-        t.Panel1 = "Moon's Age: " + s0 + ".";
-        if (t.Panel1.size() > 19) t.Panel1 = "Moon's Age: " + s1 + ".";
+        t.Panel1 = "Moon's Age: " + WithPeriod(s0);
+        if (t.Panel1.size() > 19) t.Panel1 = "Moon's Age: " + WithPeriod(s1);
         t.Long2 = "Moon's Age: " + s0;
         break;
       }

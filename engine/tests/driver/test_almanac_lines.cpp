@@ -70,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Full \x93" "Blue\x94 Moon,\r\nat 5h. 54m. evening.", "Full \x93" "Blue\x94 Moon.",
                     "At 5h. 54m. evening.", "Full \x93" "Blue\x94 Moon.", "Full at 5h. 54m. evening.",
                     "Full \x93" "Blue\x94"},
-        // A name that holds "Moon" takes no Moon word.
+        // A name that holds "Moon" takes no Moon word, and no blank before the comma or period.
         QuarterCase{Quarter(4, "Full", "Moon after Yule"),
-                    "~Full \x93Moon after Yule\x94 ,~ at ~5h. 54m.~ evening.",
-                    "Full \x93Moon after Yule\x94 ,\r\nat 5h. 54m. evening.", "Full \x93Moon after Yule\x94 .",
-                    "At 5h. 54m. evening.", "Full \x93Moon after Yule\x94 .", "Full at 5h. 54m. evening.",
+                    "~Full \x93Moon after Yule\x94,~ at ~5h. 54m.~ evening.",
+                    "Full \x93Moon after Yule\x94,\r\nat 5h. 54m. evening.", "Full \x93Moon after Yule\x94.",
+                    "At 5h. 54m. evening.", "Full \x93Moon after Yule\x94.", "Full at 5h. 54m. evening.",
                     "Full \x93Moon after Yule\x94"},
         // German and Japanese: the name unquoted; the Moon word as for every language.
         QuarterCase{Quarter(4, "Vollmond", "Wolf", kGerman), "~Vollmond Wolf Mond,~ at ~5h. 54m.~ evening.",
@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Moon's Age: 1 \xBE day."},
         AgeCase{1, 4.1, "~Waxing, Crescent Moon~          Age: ~4~ days.",
                 "Waxing, Crescent Moon.\r\nAge: 4 days.", "Moon's Age: 4 days.", "Moon's Age: 4 days."},
-        // Mode 2: the front panel takes the short form, the long one being over 19 characters; its
-        // "." follows the age text's own.
+        // Mode 2: the front panel takes the short form, the long one being over 19 characters; the
+        // age text's own period ends it.
         AgeCase{2, 3.55, "~Waxing, Crescent Moon~          Age: ~3 days 13h. 12m.~",
-                "Waxing, Crescent Moon.\r\nAge: 3 days 13h. 12m.", "Moon's Age: 3d. 13h. 12m..",
+                "Waxing, Crescent Moon.\r\nAge: 3 days 13h. 12m.", "Moon's Age: 3d. 13h. 12m.",
                 "Moon's Age: 3 days 13h. 12m."}));
 
 TEST(AgeLine, FrontPanelAndItsLongLineSayMoonInEveryLanguage) {
