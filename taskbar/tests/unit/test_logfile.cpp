@@ -43,17 +43,25 @@ TEST(TrimLogFile, DeletesOnlyPastTheLimit) {
   TrimLogFile(path, 60);  // a missing file is fine
 }
 
-TEST(AppendLogText, TextModeLineBreaks) {
+std::string ReadBytes(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::string();
+  std::string out;
+  char buf[256];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  std::fclose(f);
+  return out;
+}
+
+// Every line ends with exactly one CR LF, also where a text of the library brings its own CR LF.
+TEST(AppendLogText, EveryLineEndsWithOneCrLf) {
   std::string path = TempFile("append.txt");
   std::remove(path.c_str());
   EXPECT_TRUE(AppendLogText(path, "one\n"));
-  EXPECT_TRUE(AppendLogText(path, "two\n"));
-  FILE* f = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  char buf[32] = {};
-  size_t n = std::fread(buf, 1, sizeof buf, f);
-  std::fclose(f);
-  EXPECT_EQ(std::string(buf, n), "one\r\ntwo\r\n");
+  EXPECT_TRUE(AppendLogText(path, "T: Current data: Full Moon,\r\nat 5h. 54m.\r\n\n"));
+  EXPECT_TRUE(AppendLogText(path, "\nT: lone\rCR\n"));
+  EXPECT_EQ(ReadBytes(path), "one\r\nT: Current data: Full Moon,\r\nat 5h. 54m.\r\n\r\n\r\nT: lone\rCR\r\n");
   std::remove(path.c_str());
   EXPECT_FALSE(AppendLogText(TempFile("no-such-folder\\x\\log.txt"), "x\n"));
 }

@@ -197,6 +197,14 @@ H gone "$W" 10000 >/dev/null || fail "window still there after Close"
 wait "$VELTRANE_PID" || true
 has_icon 100 && fail "icon 100 left behind"
 cp "$LOG" "$ART/Veltrane Log.txt"
+# Every line of the real log ends with exactly one CR LF.
+python3 - "$LOG" <<'PY' || fail "log lines not ended by one CR LF"
+import sys
+data = open(sys.argv[1], 'rb').read()
+assert data.endswith(b'\r\n') and b'\r\r' not in data, data[:200]
+assert data.count(b'\n') == data.count(b'\r\n'), data[:200]
+PY
+echo "log lines end with one CR LF"
 
 # A missing library, or one without the functions, is reported and ends the program.
 fatal_start() {
