@@ -11,11 +11,16 @@ bash "$ROOT/scripts/wine-prefix.sh" "$BUILD" test
 export WINEPREFIX="$BUILD/wine/test" WINEARCH=win32 WINEDEBUG=-all
 LOGS="$BUILD/test-logs"; mkdir -p "$LOGS"
 XVFB_PID=""
+# shellcheck source=print-service.sh
+. "$ROOT/scripts/print-service.sh"
 cleanup() {
   WINEPREFIX="$BUILD/wine/test" wineserver -k >/dev/null 2>&1 || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
+  print_service_stop
 }
 trap cleanup EXIT INT TERM
+# The run's own print service with a PDF queue as the default printer (CUPS_SERVER).
+print_service_start "$BUILD/print"
 # One X server and one persistent wineserver for the whole run.
 for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
