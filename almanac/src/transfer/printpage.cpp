@@ -51,6 +51,11 @@ class TPrinter {
     d_.SetFontSize(size);
     d_.SetFontStyle(style);
   }
+  void AccentFont() {
+    d_.SetFontName(fonts_.Accent);
+    d_.SetFontSize(fonts_.AccentSize);
+    d_.SetFontStyle(fonts_.AccentStyle);
+  }
   void Advance(int n) {
     l_.Y += n * l_.LineHeight;
     if (d_.PageHeight() < l_.Y + l_.TopMargin) {
@@ -123,6 +128,7 @@ class TPrinter {
     Advance(1);
     std::string stars = ShortStr(m.Stars);
     if (!stars.empty() && stars.back() == '.') stars.pop_back();
+    AccentFont();
     Centred("~" + stars + ".~");
     Advance(1);
   }
@@ -153,6 +159,7 @@ class TPrinter {
       MainFont(fonts_.MainSize);
       Centred(Var(SeasonLines.Lines[i]));
       Advance(1);
+      AccentFont();
       GlyphLine(Var(SeasonLines.Lines[i + 1]), fonts_.Zod, l_.Accent);
       Advance(2);
     }
@@ -258,6 +265,9 @@ TPrintFonts PrintFontsFromSettings() {
   TPrintFonts f;
   if (!Settings.PriFontName.Value().empty()) f.Main = Settings.PriFontName.Value();
   if (Settings.PriFontSize.Value() != 0) f.MainSize = Settings.PriFontSize.Value();
+  if (!Settings.SecFontName.Value().empty()) f.Accent = Settings.SecFontName.Value();
+  if (Settings.SecFontSize.Value() != 0) f.AccentSize = Settings.SecFontSize.Value();
+  f.AccentStyle = static_cast<uint8_t>(Settings.SecFontStyle.Value());
   f.Zod = Settings.ZodFontName.Value();
   f.Node = Settings.NodeFontName.Value();
   f.ZodSizeDelta = Settings.ZodFontSizeDelta.Value();

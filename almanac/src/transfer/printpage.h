@@ -31,6 +31,9 @@ class TPrintDevice : public TTextPort {
 struct TPrintFonts {
   std::string Main = "Times New Roman";
   int MainSize = 12;
+  std::string Accent = "Verdana";
+  int AccentSize = 9;
+  uint8_t AccentStyle = 0;
   std::string Zod, Node;
   int ZodSizeDelta = 0, ZodYOffset = 0;
 };

@@ -101,6 +101,9 @@ TPrintFonts Fonts() {
   f.MainSize = 12;  // 100 dots high: lines 125 apart
   f.Zod = "Zodiac Glyphs";
   f.Node = "Node Glyphs";
+  f.Accent = "Verdana";
+  f.AccentSize = 9;
+  f.AccentStyle = kFontItalic;
   return f;
 }
 
@@ -236,8 +239,13 @@ TEST(PrintLayout, MansionPhasesAndSeasonsTexts) {
   EXPECT_EQ(mansion.texts[0].Text, "Veltrane Lunar Mansion for Saturday, March 16, 2024");
   EXPECT_EQ(mansion.At("Al Han'ah").Colour, 0x0000FFu);
   EXPECT_NE(mansion.Find("(The Brand)"), nullptr);
-  EXPECT_NE(mansion.Find("Marked by the fix'd Stars:"), nullptr);
-  EXPECT_NE(mansion.Find("Gamma and Xi Geminorum."), nullptr);  // one full stop
+  // The label in the main font, the stars in the accent font.
+  EXPECT_EQ(mansion.At("Marked by the fix'd Stars:").Font, "Times New Roman");
+  EXPECT_EQ(mansion.At("Marked by the fix'd Stars:").Size, 12);
+  const TextOp& stars = mansion.At("Gamma and Xi Geminorum.");  // one full stop
+  EXPECT_EQ(stars.Font, "Verdana");
+  EXPECT_EQ(stars.Size, 9);
+  EXPECT_EQ(stars.Style, kFontItalic);
 
   Recorder phases;
   PrintPageContent(phases, 6, Fonts(), dates);
@@ -253,7 +261,11 @@ TEST(PrintLayout, MansionPhasesAndSeasonsTexts) {
   PrintPageContent(seasons, 5, Fonts(), dates);
   EXPECT_EQ(seasons.texts[0].Text, "Veltrane; The Seasons, 2024");
   EXPECT_EQ(seasons.At("Vernal Equinox").Colour, 0u);
+  EXPECT_EQ(seasons.At("Vernal Equinox").Font, "Times New Roman");
+  // The detail line in the accent font, its highlighted parts too.
   EXPECT_EQ(seasons.At(" at 11:06 p.m.").Colour, 0x0000FFu);
+  EXPECT_EQ(seasons.At(" at 11:06 p.m.").Font, "Verdana");
+  EXPECT_EQ(seasons.At(" at 11:06 p.m.").Size, 9);
 }
 
 TEST(PrintLayout, CyclesLeadersReachTheRightMarginAndNoVerse) {
