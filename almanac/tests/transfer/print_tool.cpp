@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "copytext.h"
-#include "kevrant_api.h"
-#include "orviasettings.h"
-#include "pageframe.h"
-#include "poemlore.h"
-#include "printpage_win.h"
-#include "results.h"
+#include "library/kevrant_api.h"
+#include "library/results.h"
+#include "pages/pageframe.h"
+#include "settings/orviasettings.h"
+#include "transfer/copytext.h"
+#include "transfer/printpage_win.h"
+#include "verse/poemlore.h"
 
 using namespace orvia;
 
