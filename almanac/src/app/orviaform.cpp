@@ -201,19 +201,29 @@ void TOrviaForm::ApplyCommandLine() {
   }
 }
 
-void TOrviaForm::PickStartVerse() {
-  switch (::CurrentPage) {
-    case 0: orvia::PickFrontCoverVerse(); break;
-    case 1:
+void TOrviaForm::PickStartVerse() { PickCommandVerse(); }
+
+void TOrviaForm::PickCommandVerse() {
+  switch (orvia::PageCommandVersePick(::CurrentPage)) {
+    case orvia::TVersePick::FrontCover: orvia::PickFrontCoverVerse(); break;
+    case orvia::TVersePick::MoonPage:
       orvia::PickMoonPageVerse(MoonAgeDays, Settings.ShowLoreOnly.Value(), Settings.ShowPoemOnly.Value(),
                                Settings.ShowAgeOnly.Value());
       break;
-    case 2: orvia::PickMansionVerse(ManzilRecord); break;
-    case 4: orvia::PickSunVerse(); break;
-    case 5: orvia::PickSeasonsVerse(SeasonsCount); break;
-    case 6: PickPageVerse(); break;
-    default: break;
+    case orvia::TVersePick::Mansion: orvia::PickMansionVerse(ManzilRecord); break;
+    case orvia::TVersePick::Sun: orvia::PickSunVerse(); break;
+    case orvia::TVersePick::Seasons: orvia::PickSeasonsVerse(SeasonsCount); break;
+    case orvia::TVersePick::ByDate: PickPageVerse(); break;
+    case orvia::TVersePick::None: break;
   }
+}
+
+void TOrviaForm::ChoosePage(uint8_t page) {
+  if (!orvia::PageCommandChangesPage(::CurrentPage, page)) return;
+  ::CurrentPage = page;
+  if (orvia::PageCommandNewVerseColour(page)) NewRandomVerseColor();
+  PickCommandVerse();
+  Repaint();
 }
 
 // The pick after a change of date or page (the general pick on the front cover and the sun page).

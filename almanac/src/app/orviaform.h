@@ -86,6 +86,17 @@ class TOrviaForm : public cl::TForm, public TRecalcHost {
 
   // Commands the page clicks and keys run.
   void PoemLoreBtnClick(cl::TObject* sender);
+
+  // The page commands (menu item and page button alike): ChoosePage shows a page unless it is
+  // current, with a new verse colour where the page takes one, a verse picked for it and a repaint.
+  void ChoosePage(uint8_t page);
+  void TitlePage1Click(cl::TObject*) { ChoosePage(0); }
+  void MoonAlmanack1Click(cl::TObject*) { ChoosePage(1); }
+  void LunarMansions1Click(cl::TObject*) { ChoosePage(2); }
+  void TheSun1Click(cl::TObject*) { ChoosePage(4); }
+  void TheSeasons1Click(cl::TObject*) { ChoosePage(5); }
+  void PhasesfortheMonth1Click(cl::TObject*) { ChoosePage(6); }
+  void CyclesAndEras1Click(cl::TObject*) { ChoosePage(7); }
   void CompassDirs1Click(cl::TObject* sender);
 
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
@@ -113,6 +124,8 @@ class TOrviaForm : public cl::TForm, public TRecalcHost {
 
  private:
   void PickStartVerse();
+  // The verse a page command (and the start) picks for the current page.
+  void PickCommandVerse();
   void PickPageVerse();
   void ApplyStartPlacement();
   void ApplyCommandLine();

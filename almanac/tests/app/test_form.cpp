@@ -15,6 +15,7 @@
 #include "app/orviaform.h"
 #include "settings/orviasettings.h"
 #include "verse/poemlore.h"
+#include "verse/poemlore_format.h"
 #include "app/startup.h"
 
 namespace {
@@ -458,6 +459,72 @@ TEST_F(MainWindow, ClicksAndSpaceShowAnotherVerseExceptOnTheCyclesPage) {
   f.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, 100));
   f.Perform(WM_CHAR, ' ', 0);
   EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, last);
+}
+
+// Every page command through the window: the page becomes current, takes a new verse colour
+// (not the phases list and the cycles page), a verse of its own and a repaint that checks its
+// button; the command of the page already shown does nothing.
+TEST_F(MainWindow, PageCommandsChooseThePageItsColourItsVerseAndRepaint) {
+  namespace pl = orvia::poemlore;
+  struct Case {
+    uint8_t page;
+    void (TOrviaForm::*command)(cl::TObject*);
+    const char* button;
+    bool newColour;
+    int category;  // of the picked verse; -1: a page-specific pick; -2: no pick
+  } cases[] = {
+      {0, &TOrviaForm::TitlePage1Click, "TitleBtn", true, pl::kCatFrontCover},
+      {1, &TOrviaForm::MoonAlmanack1Click, "MoonBtn", true, -1},
+      {2, &TOrviaForm::LunarMansions1Click, "ManzilBtn", true, -1},
+      {4, &TOrviaForm::TheSun1Click, "SunBtn", true, pl::kCatSun},
+      {5, &TOrviaForm::TheSeasons1Click, "SeasonsBtn", true, -1},
+      {6, &TOrviaForm::PhasesfortheMonth1Click, "PhaseCalBtn", false, pl::kCatMonthBase + fakelib::Date.Month},
+      {7, &TOrviaForm::CyclesAndEras1Click, "CyclesBtn", false, -2},
+  };
+  Store("View", "StartPage", "3");  // an unused code: every command changes the page
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.Show();
+  ASSERT_TRUE(orvia::PoemLoreState.Loaded);
+  HWND h = f.Handle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.page));
+    UpdateWindow(h);
+    ValidateRect(h, nullptr);
+    orvia::Settings.PLFontColor.SetValue(1);  // no pastel colour
+    orvia::PoemLoreState.VerseCandidates = {-7};
+    const int lastVerse = orvia::PoemLoreState.LastVerseRecord;
+    (f.*c.command)(&f);
+    EXPECT_EQ(CurrentPage, c.page);
+    EXPECT_EQ(orvia::Settings.PLFontColor.Value() != 1, c.newColour);
+    const std::vector<int>& picked = orvia::PoemLoreState.VerseCandidates;
+    if (c.category == -2) {
+      EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, lastVerse);
+      EXPECT_EQ(picked, std::vector<int>{-7});
+    } else {
+      // The page's own candidates (none for a mansion without tags of the stand-in library).
+      EXPECT_NE(picked, std::vector<int>{-7});
+      if (!picked.empty())
+        EXPECT_NE(std::find(picked.begin(), picked.end(), orvia::PoemLoreState.LastVerseRecord), picked.end());
+      if (c.category >= 0) EXPECT_EQ(orvia::CurrentVerseCategory(), c.category);
+    }
+    EXPECT_TRUE(GetUpdateRect(h, nullptr, FALSE));
+    UpdateWindow(h);
+    EXPECT_EQ(w.items.Last(std::string("checked ") + c.button), std::string("checked ") + c.button + " 1");
+
+    // The same command again: nothing changes and nothing is repainted.
+    ValidateRect(h, nullptr);
+    orvia::Settings.PLFontColor.SetValue(1);
+    const int verse = orvia::PoemLoreState.LastVerseRecord;
+    (f.*c.command)(&f);
+    EXPECT_EQ(orvia::Settings.PLFontColor.Value(), 1);
+    EXPECT_EQ(orvia::PoemLoreState.LastVerseRecord, verse);
+    EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+  }
+  EXPECT_EQ(f.Caption().find("The Sun"), std::string::npos);
+  f.TheSun1Click(&f);
+  UpdateWindow(h);
+  EXPECT_NE(f.Caption().find("The Sun & The Planetary Hour."), std::string::npos) << f.Caption();
 }
 
 TEST_F(MainWindow, PaintFillsTheStatusPanelsAndTheToolbarStatesAndLowersTheHintTop) {
