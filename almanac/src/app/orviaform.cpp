@@ -47,7 +47,7 @@ bool FileExists(const std::string& path) {
 }  // namespace
 
 TOrviaForm::TOrviaForm(cl::TComponent* owner)
-    : cl::TForm(owner), items_(OrviaFrameworkItems ? OrviaFrameworkItems : &NoItems) {
+    : cl::TForm(owner), orvia::TProgressWindowHost(this), items_(OrviaFrameworkItems ? OrviaFrameworkItems : &NoItems) {
   OrviaForm = this;
 }
 
@@ -332,6 +332,11 @@ void TOrviaForm::FormFadeOut() {
 }
 
 void TOrviaForm::FormCloseQuery(cl::TObject*, bool& canClose) {
+  // A close during the handheld transfer is carried out when it ends.
+  if (orvia::DeferCloseDuringTransfer()) {
+    canClose = false;
+    return;
+  }
   closing_ = true;
   FormFadeOut();
   canClose = true;
@@ -451,6 +456,10 @@ void TOrviaForm::NewRandomVerseColor() {
 void TOrviaForm::Repaint() {
   if (HandleAllocated()) Invalidate();
 }
+
+void TOrviaForm::SetInputEnabled(bool on) { SetEnabled(on); }
+
+void TOrviaForm::Close() { cl::TForm::Close(); }
 
 bool TOrviaForm::RunDateDialog(bool big) { return OrviaDialogs.DateDialog ? OrviaDialogs.DateDialog(*this, big) : false; }
 

@@ -16,6 +16,7 @@
 #include "commands/heartbeat.h"
 #include "orviaform_rules.h"
 #include "pages/pageframe.h"
+#include "transfer/exportprog.h"
 
 class TOrviaForm;
 
@@ -51,7 +52,7 @@ extern int32_t FadeAlpha;
 extern int HintTop;
 extern std::mt19937 OrviaRandom;
 
-class TOrviaForm : public cl::TForm, public TRecalcHost {
+class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgressWindowHost {
  public:
   explicit TOrviaForm(cl::TComponent* owner);
   ~TOrviaForm() override;
@@ -118,6 +119,11 @@ class TOrviaForm : public cl::TForm, public TRecalcHost {
   void Repaint() override;
   bool RunDateDialog(bool big) override;
   TCurrentDate RealToday() override;
+
+  // TTransferHost (the progress window, message pump, program folder and boxes are the shared
+  // host's): input is disabled while a transfer runs; a close requested meanwhile comes at its end.
+  void SetInputEnabled(bool on) override;
+  void Close() override;
 
  protected:
   void ReadFormData() override;

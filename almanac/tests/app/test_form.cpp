@@ -12,6 +12,8 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "fake_kevrant.h"
+#include "library/kevrant_api.h"
+#include "transfer/handheldcmd.h"
 #include "app/orviaform.h"
 #include "settings/orviasettings.h"
 #include "verse/poemlore.h"
@@ -648,6 +650,49 @@ TEST_F(MainWindow, FadeInEndsAtTheClampedOpacity) {
     EXPECT_EQ(w.form->AlphaBlendValue(), c.end) << c.trans;
     EXPECT_EQ(FadeAlpha, c.end);
   }
+}
+
+// The handheld transfer with the main window as its host: input is off while the days are
+// computed, a close asked for meanwhile waits for the transfer's end and then closes the window.
+TEST_F(MainWindow, CloseDuringTheTransferWaitsForItsEnd) {
+  Store("View", "TransAmt", "255");
+  Store("View", "FormFadeSpeed", "255");
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.Show();
+  static HWND window;
+  static std::vector<bool> enabled, running, closing;
+  static TOrviaForm* form;
+  window = f.Handle();
+  form = &f;
+  enabled.clear();
+  running.clear();
+  closing.clear();
+  TKevrantApi api = *Kevrant;
+  struct During {
+    static void KEVAPI MoonMain(KevFlag) {
+      if (enabled.empty()) PostMessageA(window, WM_CLOSE, 0, 0);
+      enabled.push_back(IsWindowEnabled(window) != FALSE);
+      running.push_back(orvia::TransferRunning());
+      closing.push_back(form->Closing());
+    }
+  };
+  api.MoonMain = During::MoonMain;
+  const TKevrantApi* saved = Kevrant;
+  Kevrant = &api;
+  const std::string folder = f.ProgramFolder();
+  orvia::WriteDatatoFiles1Click(f);
+  Kevrant = saved;
+  for (const char* name : {"PocketHeader.Orvia", "DailyCache.Orvia"}) DeleteFileA((folder + name).c_str());
+
+  ASSERT_GT(enabled.size(), 300u);  // a day walk of a whole year
+  EXPECT_EQ(std::count(enabled.begin(), enabled.end(), true), 0);
+  EXPECT_EQ(std::count(running.begin(), running.end(), false), 0);
+  EXPECT_EQ(std::count(closing.begin(), closing.end(), true), 0);  // the close waited
+  EXPECT_FALSE(orvia::TransferRunning());
+  EXPECT_TRUE(f.Closing());
+  EXPECT_TRUE(IsWindowEnabled(window));
+  EXPECT_TRUE(DrainQuit());  // the main window's close ends the program's loop
 }
 
 // Last: the close ends the program's loop.
