@@ -51,13 +51,15 @@ TPagePlan BuildMoonPage(const TPageInputs& in, TTextPort& measure) {
     for (int k = 0; k < count; ++k) {
       const TDiurnalEvent& ev = MoonEvents.Events[shown[k]];
       TTextRect band{in.Client.Left + k * share, plan.PageY, in.Client.Left + (k + 1) * share, plan.PageY};
-      Centred(plan, measure, in, main, plan.PageY, Str(ev.Caption), Colours3(lineColour, lineColour, 0x99FFFF),
+      // In the first line's colour, the marked label in $99FFFF.
+      Centred(plan, measure, in, main, plan.PageY, Str(ev.Caption), Colours3(0x99FFFF, 0x99FFFF, lineColour),
               &band);
       if (Settings.ShowMoonLoc.Value() == 2) {
         TFontState detail = AccentFont(h);
         detail.Style |= kFontItalic;
         detail.Size = ScaleFrom480(7, h);
-        Centred(plan, measure, in, detail, compassTop, Str(ev.Detail), Colours3(0xFFFFFF, 0xFFFFFF, 0xC0C0C0),
+        // White, marked parts in $C0C0C0.
+        Centred(plan, measure, in, detail, compassTop, Str(ev.Detail), Colours3(0xC0C0C0, 0xC0C0C0, 0xFFFFFF),
                 &band);
       }
     }
@@ -104,7 +106,8 @@ TPagePlan BuildMansionPage(const TPageInputs& in, TTextPort& measure) {
   Centred(plan, measure, in, AccentFont(h), plan.PageY, marked + stars + ".~", Colours3(0, 0x00D8FF, 0xFFFFFF));
 
   AddPageEnd(plan, in, 43, 3, 19);
-  plan.PageHintText = "\tPoem for " + in.VerseTitle.substr(0, 89);
+  // Without the tab the hint text begins with: the hint window would show it as a box.
+  plan.PageHintText = "Poem for " + in.VerseTitle.substr(0, 89);
   if (!in.SmallWindow) AddPhasePictures(plan, in, 60, in.DockHeight + ScaleFrom480(82, h));
   plan.SignBody = 1;
   return plan;

@@ -61,8 +61,9 @@ TPagePlan BuildSeasonsPage(const TPageInputs& in, TTextPort& measure) {
     const TColour first = kFirst[(i + shift) % 4], second = kSecond[(i + shift) % 4];
     Centred(plan, measure, in, MainFont(h), plan.PageY, Str(SeasonLines.Lines[2 * i]), Colours3(0, second, first));
     plan.PageY += ScaleFrom480(23, h);
+    // $C0C0C0, the highlights in the block's two colours.
     Glyphs(plan, measure, in, AccentFont(h), plan.PageY, Str(SeasonLines.Lines[2 * i + 1]),
-           GlyphStyle(first, second, 0xC0C0C0, zod, zod));
+           GlyphStyle(0xC0C0C0, second, first, zod, zod));
     plan.PageY += ScaleFrom480(46, h);
   }
   AddPageEnd(plan, in, 33, 3, 19);

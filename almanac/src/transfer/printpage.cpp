@@ -70,7 +70,8 @@ class TPrinter {
     d_.Line(Left(), l_.Y, Right(), l_.Y, 2, l_.Accent);
     Advance(1);
   }
-  TMarkupColours Colours() const { return {kBlack, l_.Accent, kBlack, kBlack}; }
+  // Black, every marked part in the accent colour.
+  TMarkupColours Colours() const { return {kBlack, l_.Accent, l_.Accent, l_.Accent}; }
   void Centred(const std::string& text) { DrawMarkupLineCentred(d_, Between(), l_.Y, text, Colours(), false); }
   void Heading(const std::string& text, bool rule = true) {
     MainFont(fonts_.MainSize, kFontBold);

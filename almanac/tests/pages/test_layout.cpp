@@ -168,6 +168,13 @@ TEST_F(PageLayout, MoonPageOnAQuarterDay) {
   EXPECT_EQ(ene->Y, rise->Y - ScaleFrom480(20, kLarge.h));
   EXPECT_TRUE(ene->Font.Style & kFontItalic);
   EXPECT_EQ(ene->Font.Size, ScaleFrom480(7, kLarge.h));
+  // Captions in the first line's colour with the marked label in $99FFFF; the compass details
+  // white with $C0C0C0 for marked parts.
+  EXPECT_EQ(rise->Colours.Default, 0x00FFFFu);
+  EXPECT_EQ(rise->Colours.Caret, 0x99FFFFu);
+  EXPECT_EQ(rise->Colours.Tilde, 0x99FFFFu);
+  EXPECT_EQ(ene->Colours.Default, 0xFFFFFFu);
+  EXPECT_EQ(ene->Colours.Tilde, 0xC0C0C0u);
   EXPECT_EQ(plan.CompassRect.Top, ene->Y);
   EXPECT_EQ(plan.CompassRect.Bottom, rise->Y);
   // Phase pictures: glow, moon of age 7 at first quarter, the first-quarter symbol mirrored at the right.
@@ -237,7 +244,7 @@ TEST_F(PageLayout, MansionPage) {
   EXPECT_EQ(plan.Items[1].Colours.Tilde, 0x00FF00u);
   EXPECT_EQ(plan.Items[1].Colours.Caret, 0x00C000u);
   EXPECT_EQ(plan.Items[1].Colours.Default, 0xFFFFFFu);
-  EXPECT_EQ(plan.PageHintText, "\tPoem for The Hidden Moon");
+  EXPECT_EQ(plan.PageHintText, "Poem for The Hidden Moon");  // no tab: it would show as a box
   ManzilRecord.ManyStars = 0;
   pagetest::Put(ManzilRecord.Stars, "Alphard");
   EXPECT_EQ(PlanTexts(Build(2, Inputs(kLarge))).back(), "Marked by the fix\x92" "d Star: ~Alphard.~");
@@ -280,7 +287,10 @@ TEST_F(PageLayout, SeasonsColoursFollowTheHemisphere) {
   // The March equinox is autumn in the south: orange and yellow.
   EXPECT_EQ(south.Items[0].Colours.Tilde, 0x00FFFFu);
   EXPECT_EQ(south.Items[0].Colours.Default, 0x0067CEu);
-  EXPECT_EQ(south.Items[1].FontStyle.Default, 0x0067CEu);
+  // The detail line in $C0C0C0 with the block's two colours for its marked parts.
+  EXPECT_EQ(south.Items[1].FontStyle.Default, 0xC0C0C0u);
+  EXPECT_EQ(south.Items[1].FontStyle.Tilde, 0x00FFFFu);
+  EXPECT_EQ(south.Items[1].FontStyle.Brace, 0x0067CEu);
   EXPECT_EQ(south.Items[2].Colours.Tilde, 0xFFFFFFu);
   EXPECT_EQ(south.Items[4].Colours.Tilde, 0x19FF19u);
   EXPECT_EQ(south.PageHintText, "Poem/Lore for The Hidden Moon");

@@ -238,7 +238,7 @@ TEST(PrintLayout, MansionPhasesAndSeasonsTexts) {
   PrintPageContent(mansion, 2, Fonts(), dates);
   EXPECT_EQ(mansion.texts[0].Text, "Veltrane Lunar Mansion for Saturday, March 16, 2024");
   EXPECT_EQ(mansion.At("Al Han'ah").Colour, 0x0000FFu);
-  EXPECT_NE(mansion.Find("(The Brand)"), nullptr);
+  EXPECT_EQ(mansion.At("(The Brand)").Colour, 0x0000FFu);  // "^" marks a highlight too
   // The label in the main font, the stars in the accent font.
   EXPECT_EQ(mansion.At("Marked by the fix'd Stars:").Font, "Times New Roman");
   EXPECT_EQ(mansion.At("Marked by the fix'd Stars:").Size, 12);
