@@ -483,7 +483,7 @@ TEST_F(MainWindow, PageCommandsChooseThePageItsColourItsVerseAndRepaint) {
       {6, &TOrviaForm::PhasesfortheMonth1Click, "PhaseCalBtn", false, pl::kCatMonthBase + fakelib::Date.Month},
       {7, &TOrviaForm::CyclesAndEras1Click, "CyclesBtn", false, -2},
   };
-  Store("View", "StartPage", "3");  // an unused code: every command changes the page
+  Store("View", "StartPage", "7");  // the last page of the table: every command changes the page
   Window w;
   TOrviaForm& f = *w.form;
   f.Show();
