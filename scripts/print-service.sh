@@ -54,7 +54,8 @@ Label 2
 Grp root
 CONF
   local cmd="exec cupsd -f -c '$dir/etc/cupsd.conf' -s '$dir/etc/cups-files.conf'"
-  if unshare -m --propagation private true 2>/dev/null && [ -f /etc/cups/cups-pdf.conf ]; then
+  if [ -f /etc/cups/cups-pdf.conf ] && unshare -m --propagation private \
+       mount --bind "$dir/etc/cups-pdf.conf" /etc/cups/cups-pdf.conf 2>/dev/null; then
     unshare -m --propagation private sh -c \
       "mount --bind '$dir/etc/cups-pdf.conf' /etc/cups/cups-pdf.conf && $cmd" >"$dir/log/cupsd.out" 2>&1 &
   else
