@@ -2,6 +2,7 @@
 # Makes the build's pristine 32-bit Wine prefix once, then a fresh copy of it for a test run:
 #   wine-prefix.sh BUILD template   - the pristine prefix only
 #   wine-prefix.sh BUILD test       - a fresh throw-away test prefix from it
+#   wine-prefix.sh BUILD bench      - the same for the benchmark
 #   wine-prefix.sh BUILD run        - the prefix the run command keeps between runs
 set -euo pipefail
 BUILD="$1"; KIND="$2"
@@ -26,9 +27,9 @@ if [ ! -f "$TEMPLATE/.kev-stamp" ] || [ "$(cat "$TEMPLATE/.kev-stamp")" != "$sta
 fi
 case "$KIND" in
   template) ;;
-  test)
-    rm -rf "$BUILD/wine/test"
-    cp -a "$TEMPLATE" "$BUILD/wine/test" ;;
+  test|bench)
+    rm -rf "$BUILD/wine/$KIND"
+    cp -a "$TEMPLATE" "$BUILD/wine/$KIND" ;;
   run)
     if [ ! -f "$BUILD/wine/run/.kev-stamp" ] || [ "$(cat "$BUILD/wine/run/.kev-stamp")" != "$stamp" ]; then
       rm -rf "$BUILD/wine/run"
