@@ -9,6 +9,8 @@ REPS=11
 if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then REPS="$1"; shift; fi
 bash "$ROOT/scripts/build.sh" >/dev/null
 bash "$ROOT/scripts/wine-prefix.sh" "$BUILD" bench
+# The arithmetic day reads the void-of-course file beside the benchmark, as the library beside itself.
+cp "$BUILD/dist/Void of Course.orvia" "$BUILD/bench/"
 PEER="$BUILD/bench-peer"
 if [ ! -d "$PEER/node_modules/astronomy-engine" ]; then
   mkdir -p "$PEER"

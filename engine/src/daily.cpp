@@ -37,10 +37,16 @@ MoonPosition MoonAtNextMidnight() {
 }  // namespace
 
 void RunMoonMain(bool withSignChange) {
+  // The platform's part: the zone once, the void-of-course file's stamp once.
+  ZoneOffsetNow();
+  RefreshVocFile();
+  ComputeDay(withSignChange);
+}
+
+void ComputeDay(bool withSignChange) {
   DayResults& r = g.R;
   r.Events.EventState = 0;
   int lineNumber = 1;
-  ZoneOffsetNow();
 
   // The phase, then the node and declination texts of the day.
   DayPhase();
@@ -57,7 +63,7 @@ void RunMoonMain(bool withSignChange) {
   MoonPlace place = MoonPlaceAt(g.DecimalHours);
   StoreMoonPlace(place);
   if (place.ViaCombusta) r.Events.EventState = 4;
-  ReadVoidNow(place.Sign.Degree);
+  VoidNowOfDay(place.Sign.Degree);
   ComputeManzil(place.Longitude);
 
   // The Sun, the planetary hour, the seasons and the cycles.

@@ -205,7 +205,7 @@ void ComputePlanets(const std::function<std::string(double)>& clockText) {
 
 void ComputePlanets() {
   // Style 2, never in the system's format.
-  ComputePlanets([](double hours) { return ClockTextWith(2, hours, ClockSeparator()); });
+  ComputePlanets([](double hours) { return ClockTextWith(2, hours, KnownClockSeparator()); });
 }
 
 }  // namespace kev

@@ -2,27 +2,40 @@
 
 #include <windows.h>
 
-#include <vector>
-
 namespace kev {
 
 namespace {
 constexpr DWORD kMaxValueBytes = 4096;
 }
 
-bool RegIniReader::ReadStringIfPresent(const char* section, const char* ident, std::string& out) const {
+RegIniReader::~RegIniReader() {
+  for (const OpenSection& o : open_)
+    if (o.Key) RegCloseKey(static_cast<HKEY>(o.Key));
+}
+
+void* RegIniReader::SectionKey(const char* section) const {
+  std::string name = section ? section : "";
+  for (const OpenSection& o : open_)
+    if (o.Name == name) return o.Key;
   std::string path = key_;
-  if (section && *section) path += std::string("\\") + section;
+  if (!name.empty()) path += "\\" + name;
   HKEY key;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return false;
-  std::vector<char> buf(kMaxValueBytes + 1, '\0');
+  OpenSection o{name, nullptr};
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) o.Key = key;
+  open_.push_back(o);
+  return o.Key;
+}
+
+bool RegIniReader::ReadStringIfPresent(const char* section, const char* ident, std::string& out) const {
+  HKEY key = static_cast<HKEY>(SectionKey(section));
+  if (!key) return false;
+  char buf[kMaxValueBytes + 1] = {};
   DWORD type = 0, size = kMaxValueBytes;
-  LONG rc = RegQueryValueExA(key, ident, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
-  RegCloseKey(key);
+  LONG rc = RegQueryValueExA(key, ident, nullptr, &type, reinterpret_cast<BYTE*>(buf), &size);
   if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
   if (size > kMaxValueBytes) size = kMaxValueBytes;
   buf[size] = '\0';
-  out.assign(buf.data());  // stops at the first terminator
+  out.assign(buf);  // stops at the first terminator
   return true;
 }
 

@@ -10,6 +10,8 @@ namespace kev {
 
 // daily.cpp: computes the whole current day into g.R.
 void RunMoonMain(bool withSignChange);
+// The same with the zone and the void-of-course file as RunMoonMain last read them.
+void ComputeDay(bool withSignChange);
 
 // voc.cpp: reads the void-of-course file and builds the table; false when the file is missing.
 bool BuildVocTable(TVOCTable& table, int32_t& lineCount, int32_t& firstRow, int32_t& currentRow,

@@ -7,8 +7,10 @@
 #include "calendar.h"
 #include "placetext.h"
 #include "regini.h"
+#include "timetext.h"
 #include "timezone.h"
 #include "warnlog.h"
+#include "yearexport_win.h"
 
 namespace kev {
 
@@ -104,6 +106,9 @@ void Init() {
     g.MonthAbbr[m] = LocaleInfo(LOCALE_SABBREVMONTHNAME1 + m).substr(0, 3);
   }
   g.LanguageName = LocaleInfo(LOCALE_SENGLANGUAGE);
+  // The locale's and the profile's texts, read here once for every recalculation that follows.
+  ReadLocaleClock();
+  ReadLongDatePicture();
   SetLineDefaults();
 }
 
@@ -123,11 +128,17 @@ int LanguageFromSetting(const std::string& text, const std::string& localeLangua
   return kEnglish;
 }
 
-void ReadFullMoonTradition() {
-  RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
+namespace {
+void ReadFullMoonTraditionFrom(const RegIniReader& kev) {
   // Only the low byte counts; a tradition beyond the last is the first.
   uint8_t t = static_cast<uint8_t>(kev.ReadInteger("Style", "FullMoonTradition", 0));
   g.S.FullMoonTradition = t > 12 ? 0 : t;
+}
+}  // namespace
+
+void ReadFullMoonTradition() {
+  RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
+  ReadFullMoonTraditionFrom(kev);
 }
 
 void ReadSettings() {
@@ -144,7 +155,7 @@ void ReadSettings() {
   s.CrabTerm = kev.ReadString("Style", "CrabTerm", "Crabba").substr(0, 9);
   if (s.CrabTerm != "Crabba" && s.CrabTerm != "Cancer" && s.CrabTerm != "Moonsign" && s.CrabTerm != "Moonchild")
     s.CrabTerm = "Crabba";
-  ReadFullMoonTradition();
+  ReadFullMoonTraditionFrom(kev);
   s.Astrological = kev.ReadString("Style", "PhaseNameFormat", "Astronomical") == "Astrological";
   s.NodeFormat = IndexOf(kev.ReadString("Style", "NodeFormat", "Ascending/Descending"),
                          {"Ascending/Descending", "North/South", "Dragon's Head/Tail",

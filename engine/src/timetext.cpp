@@ -25,6 +25,16 @@ HourMinute SplitHours(double hours, bool rounded) {
   return r;
 }
 
+namespace {
+// The locale texts as last read (InitKevrant, ReadRegistry): a time text costs no profile read.
+struct LocaleClock {
+  bool HaveSeparator = false, HaveClock24 = false;
+  std::string Separator;
+  bool Clock24 = false;
+};
+LocaleClock g_clock;
+}  // namespace
+
 std::string ClockSeparator() {
   char buf[16] = {};
   GetProfileStringA("intl", "sTime", "", buf, sizeof buf);
@@ -34,13 +44,32 @@ std::string ClockSeparator() {
     if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, loc, sizeof loc) > 0) sep = loc;
   }
   if (sep.empty()) sep = ":";
-  return sep.substr(0, 2);
+  g_clock.Separator = sep.substr(0, 2);
+  g_clock.HaveSeparator = true;
+  return g_clock.Separator;
 }
 
 bool Locale24Hour() {
   char buf[8] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_ITIME, buf, sizeof buf) <= 0) return false;
-  return std::string(buf) == "1";
+  g_clock.Clock24 = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_ITIME, buf, sizeof buf) > 0 &&
+                    std::string(buf) == "1";
+  g_clock.HaveClock24 = true;
+  return g_clock.Clock24;
+}
+
+void ReadLocaleClock() {
+  ClockSeparator();
+  Locale24Hour();
+}
+
+const std::string& KnownClockSeparator() {
+  if (!g_clock.HaveSeparator) ClockSeparator();
+  return g_clock.Separator;
+}
+
+bool KnownLocale24Hour() {
+  if (!g_clock.HaveClock24) Locale24Hour();
+  return g_clock.Clock24;
 }
 
 namespace {
@@ -79,7 +108,7 @@ std::string ClockText(int style, double hours) {
     HourMinute hm = SplitHours(Wrap24(hours), false);
     return SystemTimeText(hm.Hour, hm.Minute);
   }
-  return ClockTextWith(style, hours, ClockSeparator());
+  return ClockTextWith(style, hours, KnownClockSeparator());
 }
 
 std::string PhaseTimeTextWith(double hours, bool clock24) {
@@ -94,7 +123,7 @@ std::string PhaseTimeTextWith(double hours, bool clock24) {
          (morning ? "morning." : "evening.");
 }
 
-std::string PhaseTimeText(double hours) { return PhaseTimeTextWith(hours, Locale24Hour()); }
+std::string PhaseTimeText(double hours) { return PhaseTimeTextWith(hours, KnownLocale24Hour()); }
 
 std::string DurationText(double hours) {
   HourMinute hm = SplitHours(hours, false);

@@ -56,6 +56,49 @@ SYSTEMTIME ToSystemTime(int32_t year, int32_t month, int32_t day, int hour, int 
   return st;
 }
 
+bool SameTransition(const ZoneTransition& a, const ZoneTransition& b) {
+  return a.Year == b.Year && a.Month == b.Month && a.Weekday == b.Weekday && a.Day == b.Day &&
+         a.Hour == b.Hour && a.Minute == b.Minute;
+}
+
+bool SameZoneInfo(const ZoneInfo& a, const ZoneInfo& b) {
+  return a.Ok == b.Ok && a.Bias == b.Bias && a.StandardBias == b.StandardBias &&
+         a.DaylightBias == b.DaylightBias && a.StandardName == b.StandardName &&
+         a.DaylightName == b.DaylightName && SameTransition(a.StandardDate, b.StandardDate) &&
+         SameTransition(a.DaylightDate, b.DaylightDate);
+}
+
+// The zone information of the last ZoneOffsetNow and the rules of the years asked since, so the
+// daylight-saving questions of a recalculation need no platform query.
+struct ZoneRules {
+  bool Read = false;
+  ZoneInfo Info;
+  uint32_t Generation = 0;
+  static constexpr int kYears = 8;
+  ZoneRule Years[kYears];
+  bool Filled[kYears] = {};
+  int Next = 0;
+
+  void Take(const ZoneInfo& info) {
+    if (Read && SameZoneInfo(info, Info)) return;
+    Info = info;
+    Read = true;
+    ++Generation;
+    for (bool& f : Filled) f = false;
+  }
+  const ZoneRule& Of(int32_t year) {
+    if (!Read) Take(PlatformZoneInfo());
+    for (int i = 0; i < kYears; ++i)
+      if (Filled[i] && Years[i].Year == year) return Years[i];
+    int i = Next;
+    Next = (Next + 1) % kYears;
+    Years[i] = RuleFromInfo(Info, year);
+    Filled[i] = true;
+    return Years[i];
+  }
+};
+ZoneRules g_rules;
+
 }  // namespace
 
 ZoneInfo PlatformZoneInfo() {
@@ -82,6 +125,14 @@ void SetZoneInfoOverride(const ZoneInfo* info) {
   } else {
     g_override = nullptr;
   }
+  g_rules.Read = false;  // the next question reads the zone again
+}
+
+void RefreshZoneRules() { g_rules.Take(PlatformZoneInfo()); }
+
+uint32_t ZoneRulesGeneration() {
+  if (!g_rules.Read) RefreshZoneRules();
+  return g_rules.Generation;
 }
 
 ZoneRule RuleFromInfo(const ZoneInfo& info, int32_t year) {
@@ -138,7 +189,8 @@ bool DaylightInForce(const ZoneRule& rule, double t, bool standardTime) {
 }
 
 double ZoneOffsetFor(int32_t month, int32_t day, int32_t year, double clockHours) {
-  ZoneRule r = ReadTimeZone(year);
+  RefreshZoneRules();
+  const ZoneRule& r = g_rules.Of(year);
   Zone.StandardBias = r.Bias;
   Zone.OffsetHours = r.Bias / -60.0 + 0.0;  // + 0.0: no "-0" for zero
   Zone.DaylightAmount = r.DaylightAmount;
@@ -190,7 +242,7 @@ double ZoneOffsetNow() {
 
 bool IsDaylightSavingAt(double jd) {
   CalDate d = CalendarDate(jd);
-  return DaylightInForce(ReadTimeZone(d.Year), jd, true);
+  return DaylightInForce(g_rules.Of(d.Year), jd, true);
 }
 
 double LocalShiftNowHours() { return Zone.OffsetHours + DaylightHoursNow(); }

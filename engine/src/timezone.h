@@ -20,11 +20,18 @@ extern ZoneState Zone;
 
 // Reads the zone for the current date's year, decides whether daylight saving is in force now and
 // returns the zone's offset in hours (west negative). Shows the dump boxes when DebugZone is on.
+// The one platform query of a recalculation: the daylight-saving questions after it use the
+// zone information it read.
 double ZoneOffsetNow();
 
 // Whether daylight saving is in force at the moment of a Julian day (local standard time), with
-// the rule of that moment's year.
+// the rule of that moment's year (from the zone information of the last ZoneOffsetNow).
 bool IsDaylightSavingAt(double jd);
+
+// Reads the platform's zone information for the questions that follow.
+void RefreshZoneRules();
+// Changes whenever the zone information read differs from the one before.
+uint32_t ZoneRulesGeneration();
 
 // An event's universal-time Julian day as local clock time: + offset/24, + the daylight amount
 // when daylight saving is in force at the event's own local standard time, then the date. Event
@@ -82,7 +89,8 @@ struct ZoneRule {
 ZoneRule RuleFromInfo(const ZoneInfo& info, int32_t year);
 // The platform's zone information, or the test override.
 ZoneInfo PlatformZoneInfo();
-// Tests: replace the platform's zone information (nullptr restores the platform).
+// Tests: replace the platform's zone information (nullptr restores the platform); the next
+// question reads it.
 void SetZoneInfoOverride(const ZoneInfo* info);
 // ReadTimeZone: the rule of a year from the platform's information.
 ZoneRule ReadTimeZone(int32_t year);

@@ -8,6 +8,7 @@
 #include "seams.h"
 #include "state.h"
 #include "textutil.h"
+#include "timezone.h"
 
 namespace kev {
 
@@ -154,35 +155,46 @@ std::string BiasText(int32_t minutes) {
   return buf;
 }
 
+std::vector<VocPeriodTimes> VocPeriodTimesOf(const VocFileText& file, const VocEnv& env) {
+  std::vector<VocPeriodTimes> times(file.Periods.size());
+  for (size_t i = 0; i < file.Periods.size(); ++i) {
+    const VocFileText::Period& p = file.Periods[i];
+    VocPeriodTimes& t = times[i];
+    t.Empty = p.Start.empty() || p.End.empty();
+    if (t.Empty) continue;
+    VocMoment start, end;
+    if (!ParseVocMoment(p.Start, start) || !ParseVocMoment(p.End, end)) {
+      t.Bad = true;
+      continue;
+    }
+    t.Start = VocLocalJd(start, file.Bias, env);
+    t.End = VocLocalJd(end, file.Bias, env);
+  }
+  return times;
+}
+
 namespace {
 
-struct PeriodTimes {
-  double Start = 0, End = 0;
-  VocMoment StartM, EndM;
-};
-
-// False for a period to skip: an empty line or a moment that is not a valid date.
-bool PeriodOf(const VocFileText::Period& p, const VocFileText& f, const VocEnv& env,
-              const char* routine, PeriodTimes& t) {
-  if (p.Start.empty() || p.End.empty()) return false;
-  if (!ParseVocMoment(p.Start, t.StartM) || !ParseVocMoment(p.End, t.EndM)) {
+// False for a period to skip: an empty line, or a moment that is not a valid date (warned).
+bool Usable(const VocFileText::Period& p, const VocPeriodTimes& t, const VocEnv& env, const char* routine) {
+  if (t.Empty) return false;
+  if (t.Bad) {
     if (env.Warn) env.Warn(routine, "Bad moment in void of course period: " + p.Start + " / " + p.End);
     return false;
   }
-  t.Start = VocLocalJd(t.StartM, f.Bias, env);
-  t.End = VocLocalJd(t.EndM, f.Bias, env);
   return true;
 }
 
 }  // namespace
 
-VoidNowResult VoidNowFrom(const VocFileText& file, const VocEnv& env, int32_t signDegree) {
+VoidNowResult VoidNowOver(const VocFileText& file, const std::vector<VocPeriodTimes>& times,
+                          const VocEnv& env, int32_t signDegree) {
   VoidNowResult r{0, 1};
   int counted = 0;
-  for (const auto& p : file.Periods) {
-    PeriodTimes t;
-    if (!p.Start.empty() && !p.End.empty() && ++counted > kVocMaxPeriods) break;
-    if (!PeriodOf(p, file, env, "ReadVoidNow", t)) continue;
+  for (size_t i = 0; i < file.Periods.size(); ++i) {
+    const VocPeriodTimes& t = times[i];
+    if (!t.Empty && ++counted > kVocMaxPeriods) break;
+    if (!Usable(file.Periods[i], t, env, "ReadVoidNow")) continue;
     if (t.Start <= env.Now && env.Now < t.End) r.VoidNow = 1;
     if (t.Start > env.Now) r.OutOfDate = 0;
   }
@@ -191,7 +203,12 @@ VoidNowResult VoidNowFrom(const VocFileText& file, const VocEnv& env, int32_t si
   return r;
 }
 
-void BuildVocTableFrom(const VocFileText& file, const VocEnv& env, VocTableState& st) {
+VoidNowResult VoidNowFrom(const VocFileText& file, const VocEnv& env, int32_t signDegree) {
+  return VoidNowOver(file, VocPeriodTimesOf(file, env), env, signDegree);
+}
+
+void BuildVocTableOver(const VocFileText& file, const std::vector<VocPeriodTimes>& times,
+                       const VocEnv& env, VocTableState& st) {
   std::memset(&st.Table, 0, sizeof st.Table);
   auto put = [&](int32_t n, const std::string& text) {
     SetShort(st.Table.Lines[n - 1].Text, Cut60(text));
@@ -205,9 +222,9 @@ void BuildVocTableFrom(const VocFileText& file, const VocEnv& env, VocTableState
   int32_t n = 6;
   int32_t pastMark = 0, currentMark = 0;
   bool inProgress = false;
-  for (const auto& p : file.Periods) {
-    PeriodTimes t;
-    if (!PeriodOf(p, file, env, "BuildVOCTable", t)) continue;
+  for (size_t i = 0; i < file.Periods.size(); ++i) {
+    const VocPeriodTimes& t = times[i];
+    if (!Usable(file.Periods[i], t, env, "BuildVOCTable")) continue;
     if (n + 2 > KEV_VOC_LINES) {
       if (env.TooLarge) env.TooLarge();
       break;
@@ -236,29 +253,87 @@ void BuildVocTableFrom(const VocFileText& file, const VocEnv& env, VocTableState
   st.VoidNow = inProgress ? 1 : 0;
 }
 
+void BuildVocTableFrom(const VocFileText& file, const VocEnv& env, VocTableState& st) {
+  BuildVocTableOver(file, VocPeriodTimesOf(file, env), env, st);
+}
+
 namespace {
+
 VocTableState g_vocTable;
+
+// The file as last read, reused while its size and last-write time stay the same, and its
+// periods' local times, reused while the zone stays the same.
+struct VocCache {
+  bool Read = false;
+  std::string Path;
+  VocFileStamp Stamp;
+  VocFileText File;
+  bool TimesKnown = false;
+  uint32_t ZoneGeneration = 0;
+  int32_t StandardBias = 0, DaylightAmount = 0;
+  std::vector<VocPeriodTimes> Times;
+};
+VocCache g_voc;
+
+const std::vector<VocPeriodTimes>& CachedTimes(const VocEnv& env) {
+  uint32_t generation = ZoneRulesGeneration();
+  if (!g_voc.TimesKnown || g_voc.ZoneGeneration != generation || g_voc.StandardBias != Zone.StandardBias ||
+      g_voc.DaylightAmount != Zone.DaylightAmount) {
+    g_voc.Times = VocPeriodTimesOf(g_voc.File, env);
+    g_voc.TimesKnown = true;
+    g_voc.ZoneGeneration = generation;
+    g_voc.StandardBias = Zone.StandardBias;
+    g_voc.DaylightAmount = Zone.DaylightAmount;
+  }
+  return g_voc.Times;
+}
+
 }  // namespace
 
-int32_t ReadVoidNow(int32_t signDegree) {
+bool RefreshVocFile() {
+  std::string path = VocFilePath();
+  VocFileStamp stamp = VocStampOf(path);
+  if (!stamp.Exists) {
+    g_voc = VocCache{};
+    return false;
+  }
+  if (g_voc.Read && g_voc.Path == path && g_voc.Stamp == stamp) return true;
+  g_voc = VocCache{};
+  std::optional<VocFileText> file = ReadVocFile(path);
+  if (!file) return false;
+  g_voc.Read = true;
+  g_voc.Path = path;
+  g_voc.Stamp = stamp;
+  g_voc.File = std::move(*file);
+  return true;
+}
+
+int32_t VoidNowOfDay(int32_t signDegree) {
   EventResults& e = g.R.Events;
-  std::optional<VocFileText> file = ReadVocFile(VocFilePath());
-  if (!file) {
+  if (!g_voc.Read) {
     e.VoidNow = 0;
     e.TableOutOfDate = 0;
     return 0;
   }
-  VoidNowResult r = VoidNowFrom(*file, MachineVocEnv(), signDegree);
+  VocEnv env = MachineVocEnv();
+  VoidNowResult r = VoidNowOver(g_voc.File, CachedTimes(env), env, signDegree);
   e.VoidNow = r.VoidNow;
   e.TableOutOfDate = r.OutOfDate;
   return r.OutOfDate;
 }
 
+int32_t ReadVoidNow(int32_t signDegree) {
+  RefreshVocFile();
+  return VoidNowOfDay(signDegree);
+}
+
 bool BuildVocTable(TVOCTable& table, int32_t& lineCount, int32_t& firstRow, int32_t& currentRow,
                    uint8_t& voidNow) {
-  std::optional<VocFileText> file = ReadVocFile(VocFilePath());
-  bool read = file.has_value();
-  if (read) BuildVocTableFrom(*file, MachineVocEnv(), g_vocTable);
+  bool read = RefreshVocFile();
+  if (read) {
+    VocEnv env = MachineVocEnv();
+    BuildVocTableOver(g_voc.File, CachedTimes(env), env, g_vocTable);
+  }
   std::memcpy(&table, &g_vocTable.Table, sizeof table);
   lineCount = g_vocTable.LineCount;
   firstRow = g_vocTable.FirstRow;

@@ -60,12 +60,24 @@ struct VocEnv {
 // Local Julian day of a file moment.
 double VocLocalJd(const VocMoment& m, int32_t fileBias, const VocEnv& env);
 
+// A period's moments as local Julian days. Empty: a line of it is empty; Bad: a line is not a
+// valid moment (the readers warn of it and skip it).
+struct VocPeriodTimes {
+  bool Empty = false, Bad = false;
+  double Start = 0, End = 0;
+};
+// The local times of every period of a file, in the file's order.
+std::vector<VocPeriodTimes> VocPeriodTimesOf(const VocFileText& file, const VocEnv& env);
+
 struct VoidNowResult {
   int32_t VoidNow = 0;
   int32_t OutOfDate = 0;
 };
 // The void-now test over a read file; signDegree is the Moon's whole degree in its sign.
 VoidNowResult VoidNowFrom(const VocFileText& file, const VocEnv& env, int32_t signDegree);
+// The same over the periods' local times computed before.
+VoidNowResult VoidNowOver(const VocFileText& file, const std::vector<VocPeriodTimes>& times,
+                          const VocEnv& env, int32_t signDegree);
 
 // The library's table and its marks; kept between calls.
 struct VocTableState {
@@ -74,16 +86,31 @@ struct VocTableState {
   uint8_t VoidNow = 0;
 };
 void BuildVocTableFrom(const VocFileText& file, const VocEnv& env, VocTableState& st);
+void BuildVocTableOver(const VocFileText& file, const std::vector<VocPeriodTimes>& times,
+                       const VocEnv& env, VocTableState& st);
 
 // "+60 min." / "-300 min."
 std::string BiasText(int32_t minutes);
 
+// The file's size and last-write time; Exists false when there is no such file.
+struct VocFileStamp {
+  bool Exists = false;
+  uint64_t Size = 0, WriteTime = 0;
+  bool operator==(const VocFileStamp&) const = default;
+};
+
 // The machine's side (voc_win.cpp): now, the zone's biases, the locale's texts, log and box.
 VocEnv MachineVocEnv();
 std::string VocFilePath();
+VocFileStamp VocStampOf(const std::string& path);
 
-// Entry point of the daily driver: reads the file for the current moment, sets
-// g.R.Events.VoidNow and g.R.Events.TableOutOfDate, and returns the out-of-date flag.
+// The file beside the module: one attribute query, and a read only when the file is new, changed
+// (size or last-write time), re-created or was missing. False when there is no readable file.
+bool RefreshVocFile();
+// The void-now test of the current moment over the file as last refreshed: sets
+// g.R.Events.VoidNow and g.R.Events.TableOutOfDate and returns the out-of-date flag.
+int32_t VoidNowOfDay(int32_t signDegree);
+// Entry point of the daily driver: RefreshVocFile, then VoidNowOfDay.
 int32_t ReadVoidNow(int32_t signDegree);
 
 }  // namespace kev

@@ -41,4 +41,15 @@ VocEnv MachineVocEnv() {
 
 std::string VocFilePath() { return GetModulePath(ThisModule()) + kVocFileName; }
 
+VocFileStamp VocStampOf(const std::string& path) {
+  VocFileStamp s;
+  WIN32_FILE_ATTRIBUTE_DATA a{};
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &a)) return s;
+  if (a.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return s;
+  s.Exists = true;
+  s.Size = (static_cast<uint64_t>(a.nFileSizeHigh) << 32) | a.nFileSizeLow;
+  s.WriteTime = (static_cast<uint64_t>(a.ftLastWriteTime.dwHighDateTime) << 32) | a.ftLastWriteTime.dwLowDateTime;
+  return s;
+}
+
 }  // namespace kev

@@ -88,11 +88,26 @@ ExportBoxSink SetExportBoxSink(ExportBoxSink sink) {
   return old;
 }
 
-std::string LocaleDateText(int32_t month, int32_t day, int32_t year) {
+namespace {
+// The shortened picture as last read (InitKevrant), so a year's dates cost no profile read.
+struct DatePicture {
+  bool Read = false;
+  std::string Shortened;
+};
+DatePicture g_picture;
+}  // namespace
+
+void ReadLongDatePicture() {
   char picture[256] = {};
   GetProfileStringA("Intl", "sLongDate", "ddd, MMMM d, yyyy", picture, sizeof picture);
+  g_picture.Shortened = ShortenedDatePicture(picture);
+  g_picture.Read = true;
+}
+
+std::string LocaleDateText(int32_t month, int32_t day, int32_t year) {
+  if (!g_picture.Read) ReadLongDatePicture();
   int weekday = WeekdayOfJulianDay(JulianDay(month, day, year));
-  return FormatLocaleDate(ShortenedDatePicture(picture), month, day, year, weekday);
+  return FormatLocaleDate(g_picture.Shortened, month, day, year, weekday);
 }
 
 std::unique_ptr<ExportOutput> OpenLocalOutput(const std::string& path) {
