@@ -14,7 +14,7 @@ void ArithmeticSetUp(int32_t month, int32_t day, int32_t year) {
 
 void ArithmeticNextDay() {
   kev::StepNextDay();
-  kev::RunMoonMain(true);
+  kev::ComputeDay(true);
 }
 
 }  // namespace kevbench

@@ -12,6 +12,7 @@
 
 #include "Kevrant.h"
 #include "arith.h"
+#include "compare.h"
 
 namespace {
 
@@ -309,10 +310,13 @@ std::string OwnFolder() {
 }  // namespace
 
 // kevbench DIST [reps] [figure...]; figures: day arith taskbar year export start memory.
+// kevbench compare DIST REFERENCE [days]: this library's results against another build's.
 int main(int argc, char** argv) {
   LARGE_INTEGER f;
   QueryPerformanceFrequency(&f);
   g_tickUs = 1e6 / static_cast<double>(f.QuadPart);
+  if (argc >= 4 && std::string(argv[1]) == "compare")
+    return kevbench::Compare(WithSlash(argv[2]), WithSlash(argv[3]), OwnFolder(), argc > 4 ? std::atoi(argv[4]) : 1100);
   if (argc < 2) {
     std::fprintf(stderr, "usage: kevbench DIST [reps] [day|arith|taskbar|year|export|start|memory]...\n");
     return 2;
