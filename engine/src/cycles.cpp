@@ -86,7 +86,15 @@ CyclesOfYear CyclesForYear(int32_t y) {
 }
 
 void ComputeCycles() {
-  CyclesOfYear c = CyclesForYear(g.CurrentDate.Year);
+  // The lines change with the year only.
+  static bool known = false;
+  static int32_t year = 0;
+  static CyclesOfYear c;
+  if (!known || year != g.CurrentDate.Year) {
+    c = CyclesForYear(g.CurrentDate.Year);
+    year = g.CurrentDate.Year;
+    known = true;
+  }
   for (int i = 0; i < 16; ++i) g.R.CycleLines[i] = c.Lines[i];
   g.R.CyclesColor = c.PlanetColor;
 }

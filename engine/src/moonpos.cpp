@@ -1,6 +1,8 @@
 #include "moonpos.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "calendar.h"
 #include "state.h"
@@ -21,7 +23,44 @@ double Norm360(double x) {
   return r;
 }
 
-MoonPosition MoonPositionAtJd(double jd) {
+namespace {
+
+// Out of line, so its arithmetic compiles as the one body every position comes from.
+[[gnu::noinline]] MoonPosition ComputeMoonPosition(double jd);
+
+// The positions of the moments asked for lately (a day asks for the same moments several times:
+// midnight, now, the hours), by the exact Julian day.
+struct PositionMemo {
+  static constexpr int kSlots = 64;
+  struct Slot {
+    bool Used = false;
+    uint64_t Key = 0;
+    MoonPosition Position;
+  };
+  Slot Slots[kSlots];
+
+  const MoonPosition& Of(double jd) {
+    uint64_t key;
+    std::memcpy(&key, &jd, sizeof key);
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    Slot& s = Slots[(h >> 58) & (kSlots - 1)];
+    if (!s.Used || s.Key != key) {
+      s.Position = ComputeMoonPosition(jd);
+      s.Key = key;
+      s.Used = true;
+    }
+    return s.Position;
+  }
+};
+PositionMemo g_positions;
+
+}  // namespace
+
+MoonPosition MoonPositionAtJd(double jd) { return g_positions.Of(jd); }
+
+namespace {
+
+MoonPosition ComputeMoonPosition(double jd) {
   MoonPosition p;
   double D = jd - 2444238.5;
   // Sun
@@ -62,6 +101,8 @@ MoonPosition MoonPositionAtJd(double jd) {
   p.DistanceRadii = 60.268322 * p.Rho;
   return p;
 }
+
+}  // namespace
 
 MoonPosition MoonPositionAtLocal(int32_t month, int32_t day, int32_t year, double hours,
                                  double zoneOffsetHours, double daylightHours) {

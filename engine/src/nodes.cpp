@@ -1,6 +1,7 @@
 #include "nodes.h"
 
 #include <cmath>
+#include <functional>
 
 #include "moonsign.h"
 #include "state.h"
@@ -155,11 +156,53 @@ SignChanges SignChangesFrom(double lon0, const double hourly[24]) {
   return r;
 }
 
+namespace {
+
+// The last hour (1-23) at which the band index differs from the hour before, -1 when none; and
+// the index at 23 h. The longitude only grows, by less than a band's width minus its own
+// travel, so a band left is not entered again within the day: the index at an hour equals the
+// one at 23 h from the last change on, and the change is found by halving.
+template <typename IndexAt>
+int32_t LastChangeHour(const IndexAt& indexAt, int32_t atMidnight) {
+  int32_t last = indexAt(23);
+  if (last == atMidnight) return -1;
+  int lo = 0, hi = 23;  // index(lo) differs from the last, index(hi) equals it
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    if (indexAt(mid) == last) hi = mid;
+    else lo = mid;
+  }
+  return hi;
+}
+
+}  // namespace
+
+SignChanges SignChangesAlongDay(double lon0, const std::function<double(int)>& longitudeAtHour) {
+  SignStyle st;  // indices do not depend on the style
+  double hourly[24];
+  bool known[24] = {};
+  auto at = [&](int h) {
+    if (!known[h]) {
+      hourly[h] = longitudeAtHour(h);
+      known[h] = true;
+    }
+    return hourly[h];
+  };
+  SignChanges r;
+  r.SignAtMidnight = ClassifyWith(lon0, BandKind::Sign, false, st).Index;
+  r.ConstAtMidnight = ClassifyWith(lon0, BandKind::Constellation, false, st).Index;
+  auto sign = [&](int h) { return ClassifyWith(at(h), BandKind::Sign, false, st).Index; };
+  auto cons = [&](int h) { return ClassifyWith(at(h), BandKind::Constellation, false, st).Index; };
+  r.SignChangeHour = LastChangeHour(sign, r.SignAtMidnight);
+  r.SignAfter = sign(23);
+  r.ConstChangeHour = LastChangeHour(cons, r.ConstAtMidnight);
+  r.ConstAfter = cons(23);
+  return r;
+}
+
 SignChanges SignChangeHours() {
   double lon0 = MoonLongitudeAt(0.0);
-  double hourly[24];
-  for (int h = 0; h < 24; ++h) hourly[h] = MoonLongitudeAt(h);
-  SignChanges r = SignChangesFrom(lon0, hourly);
+  SignChanges r = SignChangesAlongDay(lon0, [](int h) { return MoonLongitudeAt(h); });
   SignChangeResults& out = g.R.SignChange;
   out.SignAtMidnight = r.SignAtMidnight;
   out.SignChangeHour = r.SignChangeHour;

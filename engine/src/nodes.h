@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "moonpos.h"
@@ -50,6 +51,8 @@ struct SignChanges {
 };
 // SignChangeHours from chosen longitudes: lon0 at 0 h and hourly[h] at each whole hour 0-23.
 SignChanges SignChangesFrom(double lon0, const double hourly[24]);
+// The same for the Moon's own steadily growing longitude, asking for only the hours it needs.
+SignChanges SignChangesAlongDay(double lon0, const std::function<double(int)>& longitudeAtHour);
 // SignChangeHours of the current date (positions by MoonPositionAt); fills g.R.SignChange.
 SignChanges SignChangeHours();
 

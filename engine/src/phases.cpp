@@ -107,7 +107,9 @@ PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours) {
   return LocalEventFromUt<PhaseEventTime>(PhaseEventJdUt(k, kind), zoneOffsetHours);
 }
 
-int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {
+namespace {
+
+[[gnu::noinline]] int32_t ComputeMonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {
   std::memset(&list, 0, sizeof list);
   int32_t k0 = LunationNear(JulianDay(month, 1.0, year));
   int32_t count = 0;
@@ -124,9 +126,56 @@ int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool*
       ev.Time = e.Hours;
     }
   }
-  g.R.Phases.Working = list;
-  g.R.Phases.WorkingCount = count;
   return count;
+}
+
+// The lists of the months asked for lately, each kept with the zone it was computed in: a day
+// asks for its own month and the next, and the next day asks for the same two.
+struct MonthListMemo {
+  struct Entry {
+    bool Used = false;
+    int32_t Month = 0, Year = 0;
+    double OffsetHours = 0;
+    int32_t DaylightAmount = 0;
+    uint32_t ZoneGeneration = 0;
+    TPhaseEventList List{};
+    bool Daylight[5] = {};
+    int32_t Count = 0;
+  };
+  static constexpr int kEntries = 4;
+  Entry Entries[kEntries];
+  int Next = 0;
+
+  const Entry& Of(int32_t month, int32_t year) {
+    uint32_t generation = ZoneRulesGeneration();
+    for (const Entry& e : Entries)
+      if (e.Used && e.Month == month && e.Year == year && e.OffsetHours == Zone.OffsetHours &&
+          e.DaylightAmount == Zone.DaylightAmount && e.ZoneGeneration == generation)
+        return e;
+    Entry& e = Entries[Next];
+    Next = (Next + 1) % kEntries;
+    e.Used = true;
+    e.Month = month;
+    e.Year = year;
+    e.OffsetHours = Zone.OffsetHours;
+    e.DaylightAmount = Zone.DaylightAmount;
+    e.ZoneGeneration = generation;
+    e.Count = ComputeMonthPhaseList(month, year, e.List, e.Daylight);
+    return e;
+  }
+};
+MonthListMemo g_monthLists;
+
+}  // namespace
+
+int32_t MonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {
+  const MonthListMemo::Entry& e = g_monthLists.Of(month, year);
+  list = e.List;
+  if (daylight)
+    for (int32_t i = 0; i < e.Count; ++i) daylight[i] = e.Daylight[i];
+  g.R.Phases.Working = list;
+  g.R.Phases.WorkingCount = e.Count;
+  return e.Count;
 }
 
 int DayPhaseIndex(double a, double b, double c, bool astrological, bool* quarterDay) {

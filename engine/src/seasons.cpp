@@ -48,8 +48,42 @@ double SeasonJd(int k, int32_t year) {
   return jde;
 }
 
-SeasonEvent SeasonLocal(int k, int32_t year, double offset) {
+namespace {
+// The four moments of the year asked for last, with the zone they were computed in.
+struct SeasonMemo {
+  bool Used = false;
+  int32_t Year = 0;
+  double Offset = 0;
+  int32_t DaylightAmount = 0;
+  uint32_t ZoneGeneration = 0;
+  bool Known[4] = {};
+  SeasonEvent Events[4];
+};
+SeasonMemo g_seasons;
+
+[[gnu::noinline]] SeasonEvent ComputeSeasonLocal(int k, int32_t year, double offset) {
   return LocalEventFromUt<SeasonEvent>(SeasonJd(k, year), offset);
+}
+}  // namespace
+
+SeasonEvent SeasonLocal(int k, int32_t year, double offset) {
+  if (k < 0 || k > 3) return ComputeSeasonLocal(k, year, offset);
+  SeasonMemo& m = g_seasons;
+  uint32_t generation = ZoneRulesGeneration();
+  if (!m.Used || m.Year != year || m.Offset != offset || m.DaylightAmount != Zone.DaylightAmount ||
+      m.ZoneGeneration != generation) {
+    m = SeasonMemo{};
+    m.Used = true;
+    m.Year = year;
+    m.Offset = offset;
+    m.DaylightAmount = Zone.DaylightAmount;
+    m.ZoneGeneration = generation;
+  }
+  if (!m.Known[k]) {
+    m.Events[k] = ComputeSeasonLocal(k, year, offset);
+    m.Known[k] = true;
+  }
+  return m.Events[k];
 }
 
 const char* SeasonName(int k, bool southern) { return (southern ? kSouthNames : kNorthNames)[k & 3]; }

@@ -161,3 +161,37 @@ TEST(SignChanges, OfTheCurrentDateFillTheResults) {
   EXPECT_EQ(v[5], s.ConstAfter);
   EXPECT_GE(s.SignAtMidnight, 1);
 }
+
+TEST(SignChanges, AlongTheDayAsEveryHourWouldGive) {
+  // The halving search over the Moon's own longitude against the hour-by-hour scan, for the
+  // synthetic days above and for every day of three years (several hundred changes of each kind).
+  for (double start : {29.5, 239.0, 17.0, 355.0}) {
+    double hourly[24];
+    for (int h = 0; h < 24; ++h) hourly[h] = std::fmod(start + 0.55 * h, 360.0);
+    SignChanges a = SignChangesFrom(start, hourly);
+    SignChanges b = SignChangesAlongDay(start, [&](int h) { return hourly[h]; });
+    EXPECT_EQ(b.SignChangeHour, a.SignChangeHour) << start;
+    EXPECT_EQ(b.SignAfter, a.SignAfter) << start;
+    EXPECT_EQ(b.ConstChangeHour, a.ConstChangeHour) << start;
+    EXPECT_EQ(b.ConstAfter, a.ConstAfter) << start;
+  }
+  astrotest::Day day(1, 1, 2024);
+  int signChanges = 0, constChanges = 0;
+  for (int i = 0; i < 3 * 366; ++i) {
+    double hourly[24];
+    for (int h = 0; h < 24; ++h) hourly[h] = MoonLongitudeAt(h);
+    SignChanges a = SignChangesFrom(MoonLongitudeAt(0.0), hourly);
+    SignChanges b = SignChangeHours();
+    ASSERT_EQ(b.SignAtMidnight, a.SignAtMidnight) << i;
+    ASSERT_EQ(b.SignChangeHour, a.SignChangeHour) << i;
+    ASSERT_EQ(b.SignAfter, a.SignAfter) << i;
+    ASSERT_EQ(b.ConstAtMidnight, a.ConstAtMidnight) << i;
+    ASSERT_EQ(b.ConstChangeHour, a.ConstChangeHour) << i;
+    ASSERT_EQ(b.ConstAfter, a.ConstAfter) << i;
+    signChanges += a.SignChangeHour >= 0;
+    constChanges += a.ConstChangeHour >= 0;
+    StepNextDay();
+  }
+  EXPECT_GT(signChanges, 400);
+  EXPECT_GT(constChanges, 400);
+}
