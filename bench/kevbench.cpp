@@ -275,6 +275,10 @@ Usage UsageOf(HANDLE process) {
 // Private memory and handles after start-up and after 1,000 recalculations and repaints (the
 // almanac recalculates on a changed setting).
 void MemoryFigure(const Options& o) {
+  // The trivial program's for comparison: what any program costs under this Wine.
+  Started t = StartAndWait(o.Bench + "benchwin.exe", o.Bench, "KevBenchWindow");
+  Sample("mem_trivial_mb", UsageOf(t.Pi.hProcess).PrivateMb);
+  Finish(t);
   Started s = StartAndWait(o.Dist + "Orvia.exe", o.Dist, "TOrviaForm");
   Usage before = UsageOf(s.Pi.hProcess);
   for (int i = 0; i < 1000; ++i) {

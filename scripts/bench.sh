@@ -68,6 +68,7 @@ if "year396_ms" in med: row("396 days of MoonMain(1)", "year396_ms", "ms", f"rat
 if "export_ms" in med: row("ExportPhasesForYear", "export_ms", "ms", f"ratio {med['export_ms'] / 100:.2f} of 100 ms")
 row("start-up, trivial window program", "start_trivial_ms", "ms")
 row("start-up, Orvia", "start_orvia_ms", "ms", r("start_orvia_ms", "start_trivial_ms", "of the trivial program (goal <= 2.5)"))
+row("trivial program private memory", "mem_trivial_mb", "MB")
 row("Orvia private memory after start", "mem_start_mb", "MB")
 row("Orvia private memory, 1000 recalcs", "mem_1000_mb", "MB", r("mem_1000_mb", "mem_start_mb", "of after start"))
 for k, n in (("gdi", "GDI"), ("user", "user")):

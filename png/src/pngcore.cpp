@@ -90,11 +90,13 @@ void PngImageCore::SetWidth(int) { throw EPngError(kPngCannotChangeSize); }
 void PngImageCore::SetHeight(int) { throw EPngError(kPngCannotChangeSize); }
 
 bool PngImageCore::HasHeader() const {
-  return dynamic_cast<TChunkIHDR*>(chunks_.Item(0)) != nullptr;
+  TChunk* first = chunks_.Item(0);
+  return first && first->AsHeader();
 }
 
 TChunkIHDR* PngImageCore::HeaderChunk() const {
-  auto* header = dynamic_cast<TChunkIHDR*>(chunks_.Item(0));
+  TChunk* first = chunks_.Item(0);
+  TChunkIHDR* header = first ? first->AsHeader() : nullptr;
   if (!header) throw EPNGHeaderNotPresent();
   return header;
 }

@@ -56,6 +56,8 @@ class TChunk {
   virtual bool WriteChunk(PngStream& stream);
   // A new chunk of the same class.
   virtual std::unique_ptr<TChunk> NewOfSameClass(PngImageCore* owner) const;
+  // The chunk as the image header, or null (a pixel access asks for the header every time).
+  virtual TChunkIHDR* AsHeader() { return nullptr; }
 
   const uint8_t* Data() const { return data_.data(); }
   uint8_t* Data() { return data_.data(); }
@@ -89,6 +91,7 @@ class TChunkIHDR : public TChunk {
  public:
   explicit TChunkIHDR(PngImageCore* owner);
   const char* ChunkType() const override { return "IHDR"; }
+  TChunkIHDR* AsHeader() override { return this; }
   void CopyFrom(const TChunk& source) override;
   bool ReadBody(PngStream& stream, const char* name, uint32_t size) override;
   bool WriteChunk(PngStream& stream) override;

@@ -15,7 +15,7 @@ void TOrviaForm::ReadFormData() {
   ScreenSnap = true;
 
   PagePictures = std::make_unique<orvia::TPagePictures>();
-  orvia::LoadPagePictures(*PagePictures);
+  orvia::LoadStartPictures(*PagePictures);
 
   HeartbeatTimer = new cl::TTimer(this);
   HeartbeatTimer->SetName("HeartbeatTimer");

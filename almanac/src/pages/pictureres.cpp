@@ -18,7 +18,15 @@ TPagePictures::TPagePictures() {
 
 TPagePictures::~TPagePictures() = default;
 
+namespace {
+void LoadSouthPictures(TPagePictures& p, HMODULE m);
+}  // namespace
+
 TPngImageList* TPagePictures::List(TPictureList list, bool rotated) const {
+  if (rotated && SouthLeft) {
+    SouthLeft = false;
+    LoadSouthPictures(const_cast<TPagePictures&>(*this), static_cast<HMODULE>(SouthModule));
+  }
   switch (list) {
     case TPictureList::PhasesLarge: return (rotated ? PhasesLargeSouth : PhasesLarge).get();
     case TPictureList::PhasesAlmanack: return (rotated ? PhasesAlmanackSouth : PhasesAlmanack).get();
@@ -93,21 +101,41 @@ void Fill(TPngImageList& list, HMODULE module, const char* base, int first, int 
 
 }  // namespace
 
-void LoadPagePictures(TPagePictures& p, void* module) {
+namespace {
+
+void LoadSouthPictures(TPagePictures& p, HMODULE m) {
+  Fill(*p.PhasesLargeSouth, m, "PHASESLARGE", 0, 30, 2, true);
+  Fill(*p.PhasesAlmanackSouth, m, "PHASESALMANACK", 0, 3, 1, true);
+  Fill(*p.PhasesAlmanackSmallSouth, m, "PHASESALMANACKSMALL", 0, 3, 1, true);
+}
+
+}  // namespace
+
+void LoadStartPictures(TPagePictures& p, void* module) {
   HMODULE m = static_cast<HMODULE>(module);
   Fill(*p.PhasesLarge, m, "PHASESLARGE", 0, 30, 2, false);
-  Fill(*p.PhasesLargeSouth, m, "PHASESLARGE", 0, 30, 2, true);
   Fill(*p.PhasesAlmanack, m, "PHASESALMANACK", 0, 3, 1, false);
-  Fill(*p.PhasesAlmanackSouth, m, "PHASESALMANACK", 0, 3, 1, true);
   Fill(*p.PhasesAlmanackGlow, m, "PHASESALMANACKGLOW", 0, 3, 1, false);
   Fill(*p.PhasesAlmanackSmall, m, "PHASESALMANACKSMALL", 0, 3, 1, false);
-  Fill(*p.PhasesAlmanackSmallSouth, m, "PHASESALMANACKSMALL", 0, 3, 1, true);
   Fill(*p.PhasesAlmanackSmallGlow, m, "PHASESALMANACKSMALLGLOW", 0, 3, 1, false);
   Fill(*p.SunPng, m, "SUNPNG", 0, 0, 0, false);
   Fill(*p.OldSunPng, m, "OLDSUNPNG", 0, 0, 0, false);
   Fill(*p.BigLogoPng, m, "BIGLOGOPNG", 0, 0, 0, false);
+  p.SouthModule = module;
+  p.SouthLeft = true;
+}
+
+void LoadStatusBarPictures(TPagePictures& p, void* module) {
+  HMODULE m = static_cast<HMODULE>(module);
   Fill(*p.StatusBarImages, m, "STATUSBAR", 0, 18, 2, false);
   Fill(*p.StatusBarImagesDark, m, "STATUSBARDARK", 0, 18, 2, false);
+}
+
+void LoadPagePictures(TPagePictures& p, void* module) {
+  LoadStartPictures(p, module);
+  p.SouthLeft = false;
+  LoadSouthPictures(p, static_cast<HMODULE>(module));
+  LoadStatusBarPictures(p, module);
 }
 
 }  // namespace orvia

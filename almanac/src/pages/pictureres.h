@@ -17,8 +17,13 @@ struct TPagePictures {
   // The Moon as seen from the south.
   std::unique_ptr<TPngImageList> PhasesLargeSouth, PhasesAlmanackSouth, PhasesAlmanackSmallSouth;
 
-  // The list a plan item names (the turned one when asked and there is one).
+  // The list a plan item names (the turned one when asked and there is one; a turned list left
+  // for later by LoadStartPictures is filled now).
   TPngImageList* List(TPictureList list, bool rotated) const;
+
+  // Set by LoadStartPictures: the turned lists are still to be filled from SouthModule.
+  mutable bool SouthLeft = false;
+  void* SouthModule = nullptr;
   // Width and height of image 0 of a list; 0 x 0 when it is missing.
   void FirstImageSize(TPictureList list, int* width, int* height) const;
 };
@@ -26,6 +31,11 @@ struct TPagePictures {
 // Fills every list from the PNG resources of the module (nullptr: the running program).
 // A resource that is missing leaves its place out; nothing is raised.
 void LoadPagePictures(TPagePictures& pictures, void* module = nullptr);
+// The same for the program's start: the turned lists are filled when a page first asks for one
+// (the southern hemisphere), and the status-bar lists by LoadStatusBarPictures when there is a
+// status bar to show them.
+void LoadStartPictures(TPagePictures& pictures, void* module = nullptr);
+void LoadStatusBarPictures(TPagePictures& pictures, void* module = nullptr);
 
 // Turns a picture by 180 degrees in place.
 void RotatePng180(TPngPicture& png);

@@ -171,6 +171,32 @@ TEST(PagePictures, SouthernMoonsAreTurnedByHalfATurn) {
   EXPECT_EQ(q->ReadPixel(30, 50), n->ReadPixel(69, 49));
 }
 
+TEST(PagePictures, AtTheStartTheTurnedListsWaitUntilAPageAsksForOne) {
+  TPagePictures p;
+  LoadStartPictures(p);
+  EXPECT_EQ(p.PhasesLarge->PngImages()->Count(), 31);
+  EXPECT_EQ(p.PhasesLargeSouth->PngImages()->Count(), 0);
+  EXPECT_EQ(p.StatusBarImages->PngImages()->Count(), 0);
+  EXPECT_EQ(p.List(TPictureList::PhasesLarge, false), p.PhasesLarge.get());
+  EXPECT_EQ(p.PhasesLargeSouth->PngImages()->Count(), 0);
+  // The first turned picture a page asks for fills the turned lists, as the full load does.
+  TPngImageList* south = p.List(TPictureList::PhasesAlmanackSmall, true);
+  EXPECT_EQ(south, p.PhasesAlmanackSmallSouth.get());
+  TPagePictures& all = Pictures();
+  for (auto [lazy, full] : {std::pair{p.PhasesLargeSouth.get(), all.PhasesLargeSouth.get()},
+                            std::pair{p.PhasesAlmanackSouth.get(), all.PhasesAlmanackSouth.get()},
+                            std::pair{p.PhasesAlmanackSmallSouth.get(), all.PhasesAlmanackSmallSouth.get()}}) {
+    ASSERT_EQ(lazy->PngImages()->Count(), full->PngImages()->Count());
+    TPngPicture* a = lazy->PngImages()->Items(1)->PngImage();
+    TPngPicture* b = full->PngImages()->Items(1)->PngImage();
+    EXPECT_EQ(a->ReadPixel(7, 11), b->ReadPixel(7, 11));
+    EXPECT_EQ(a->AlphaRow(11)[7], b->AlphaRow(11)[7]);
+  }
+  LoadStatusBarPictures(p);
+  EXPECT_EQ(p.StatusBarImages->PngImages()->Count(), 19);
+  EXPECT_EQ(p.StatusBarImagesDark->PngImages()->Count(), 19);
+}
+
 TEST_F(PagePaint, EveryPageAtTwoSizes) {
   for (auto [w, h] : {std::pair{788, 611}, std::pair{475, 312}}) {
     for (uint8_t page : {0, 1, 2, 4, 5, 6, 7}) {
