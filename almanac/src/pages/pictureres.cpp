@@ -19,30 +19,95 @@ TPagePictures::TPagePictures() {
 TPagePictures::~TPagePictures() = default;
 
 namespace {
-void LoadSouthPictures(TPagePictures& p, HMODULE m);
+
+// The page lists: resources name(first..last), with two digits when wide, and the list turned
+// for the south where there is one.
+struct TListSource {
+  TPictureList Id;
+  std::unique_ptr<TPngImageList> TPagePictures::*North;
+  std::unique_ptr<TPngImageList> TPagePictures::*South;
+  const char* Base;
+  int First, Last, Digits;
+};
+constexpr TListSource kLists[] = {
+    {TPictureList::PhasesLarge, &TPagePictures::PhasesLarge, &TPagePictures::PhasesLargeSouth, "PHASESLARGE", 0, 30, 2},
+    {TPictureList::PhasesAlmanack, &TPagePictures::PhasesAlmanack, &TPagePictures::PhasesAlmanackSouth,
+     "PHASESALMANACK", 0, 3, 1},
+    {TPictureList::PhasesAlmanackGlow, &TPagePictures::PhasesAlmanackGlow, nullptr, "PHASESALMANACKGLOW", 0, 3, 1},
+    {TPictureList::PhasesAlmanackSmall, &TPagePictures::PhasesAlmanackSmall, &TPagePictures::PhasesAlmanackSmallSouth,
+     "PHASESALMANACKSMALL", 0, 3, 1},
+    {TPictureList::PhasesAlmanackSmallGlow, &TPagePictures::PhasesAlmanackSmallGlow, nullptr,
+     "PHASESALMANACKSMALLGLOW", 0, 3, 1},
+    {TPictureList::SunPng, &TPagePictures::SunPng, nullptr, "SUNPNG", 0, 0, 0},
+    {TPictureList::OldSunPng, &TPagePictures::OldSunPng, nullptr, "OLDSUNPNG", 0, 0, 0},
+    {TPictureList::BigLogoPng, &TPagePictures::BigLogoPng, nullptr, "BIGLOGOPNG", 0, 0, 0},
+};
+
+const TListSource* SourceOf(TPictureList id) {
+  for (const TListSource& s : kLists)
+    if (s.Id == id) return &s;
+  return nullptr;
+}
+
+// The pending bit of a list's side.
+uint32_t PendingBit(const TListSource& s, bool south) {
+  return 1u << (2 * static_cast<int>(s.Id) + (south ? 1 : 0));
+}
+
+std::string ResourceName(const char* base, int i, int digits) {
+  char name[64];
+  if (digits == 0) std::snprintf(name, sizeof name, "%s", base);
+  else if (digits == 1) std::snprintf(name, sizeof name, "%s%d", base, i);
+  else std::snprintf(name, sizeof name, "%s%02d", base, i);
+  return name;
+}
+
+void FillSide(TPagePictures& p, const TListSource& s, bool south, HMODULE module);
+
 }  // namespace
 
 TPngImageList* TPagePictures::List(TPictureList list, bool rotated) const {
-  if (rotated && SouthLeft) {
-    SouthLeft = false;
-    LoadSouthPictures(const_cast<TPagePictures&>(*this), static_cast<HMODULE>(SouthModule));
+  const TListSource* s = SourceOf(list);
+  if (!s) return nullptr;
+  bool south = rotated && s->South;
+  if (Pending & PendingBit(*s, south)) {
+    Pending &= ~PendingBit(*s, south);
+    FillSide(const_cast<TPagePictures&>(*this), *s, south, static_cast<HMODULE>(Module));
   }
-  switch (list) {
-    case TPictureList::PhasesLarge: return (rotated ? PhasesLargeSouth : PhasesLarge).get();
-    case TPictureList::PhasesAlmanack: return (rotated ? PhasesAlmanackSouth : PhasesAlmanack).get();
-    case TPictureList::PhasesAlmanackGlow: return PhasesAlmanackGlow.get();
-    case TPictureList::PhasesAlmanackSmall: return (rotated ? PhasesAlmanackSmallSouth : PhasesAlmanackSmall).get();
-    case TPictureList::PhasesAlmanackSmallGlow: return PhasesAlmanackSmallGlow.get();
-    case TPictureList::SunPng: return SunPng.get();
-    case TPictureList::OldSunPng: return OldSunPng.get();
-    case TPictureList::BigLogoPng: return BigLogoPng.get();
-  }
-  return nullptr;
+  return (this->*(south ? s->South : s->North)).get();
 }
 
 void TPagePictures::FirstImageSize(TPictureList list, int* width, int* height) const {
   *width = *height = 0;
-  TPngImageList* l = List(list, false);
+  const TListSource* s = SourceOf(list);
+  if (!s) return;
+  if (Pending & PendingBit(*s, false)) {
+    int* known = PendingSize[static_cast<int>(s->Id)];
+    if (known[0] == 0) {
+      // Read once; 0 x 0 stays for a missing or unreadable picture, as an empty list gives.
+      known[0] = -1;
+      HMODULE m = static_cast<HMODULE>(Module);
+      std::string name = ResourceName(s->Base, s->First, s->Digits);
+      if (FindResourceA(m, name.c_str(), MAKEINTRESOURCEA(10))) {
+        try {
+          TPngPicture png;
+          cl::TResourceStream stream(m, name.c_str(), MAKEINTRESOURCEA(10));
+          png.LoadFromStream(stream);
+          if (!png.Empty()) {
+            known[0] = png.Width();
+            known[1] = png.Height();
+          }
+        } catch (...) {
+        }
+      }
+    }
+    if (known[0] > 0) {
+      *width = known[0];
+      *height = known[1];
+    }
+    return;
+  }
+  TPngImageList* l = (this->*(s->North)).get();
   TPngImageCollectionItem* item = l ? l->PngImages()->Items(0) : nullptr;
   if (!item || !item->PngImage() || item->PngImage()->Empty()) return;
   *width = item->PngImage()->Width();
@@ -74,14 +139,11 @@ void Fill(TPngImageList& list, HMODULE module, const char* base, int first, int 
   list.PngImages()->BeginUpdate();
   bool sized = false;
   for (int i = first; i <= last; ++i) {
-    char name[64];
-    if (digits == 0) std::snprintf(name, sizeof name, "%s", base);
-    else if (digits == 1) std::snprintf(name, sizeof name, "%s%d", base, i);
-    else std::snprintf(name, sizeof name, "%s%02d", base, i);
+    std::string name = ResourceName(base, i, digits);
     if (!HasResource(module, name)) continue;
     TPngPicture png;
     try {
-      cl::TResourceStream s(module, name, MAKEINTRESOURCEA(10));
+      cl::TResourceStream s(module, name.c_str(), MAKEINTRESOURCEA(10));
       png.LoadFromStream(s);
     } catch (...) {
       continue;
@@ -99,30 +161,18 @@ void Fill(TPngImageList& list, HMODULE module, const char* base, int first, int 
   list.PngImages()->EndUpdate();
 }
 
-}  // namespace
-
-namespace {
-
-void LoadSouthPictures(TPagePictures& p, HMODULE m) {
-  Fill(*p.PhasesLargeSouth, m, "PHASESLARGE", 0, 30, 2, true);
-  Fill(*p.PhasesAlmanackSouth, m, "PHASESALMANACK", 0, 3, 1, true);
-  Fill(*p.PhasesAlmanackSmallSouth, m, "PHASESALMANACKSMALL", 0, 3, 1, true);
+void FillSide(TPagePictures& p, const TListSource& s, bool south, HMODULE module) {
+  Fill(*(p.*(south ? s.South : s.North)), module, s.Base, s.First, s.Last, s.Digits, south);
 }
 
 }  // namespace
 
 void LoadStartPictures(TPagePictures& p, void* module) {
-  HMODULE m = static_cast<HMODULE>(module);
-  Fill(*p.PhasesLarge, m, "PHASESLARGE", 0, 30, 2, false);
-  Fill(*p.PhasesAlmanack, m, "PHASESALMANACK", 0, 3, 1, false);
-  Fill(*p.PhasesAlmanackGlow, m, "PHASESALMANACKGLOW", 0, 3, 1, false);
-  Fill(*p.PhasesAlmanackSmall, m, "PHASESALMANACKSMALL", 0, 3, 1, false);
-  Fill(*p.PhasesAlmanackSmallGlow, m, "PHASESALMANACKSMALLGLOW", 0, 3, 1, false);
-  Fill(*p.SunPng, m, "SUNPNG", 0, 0, 0, false);
-  Fill(*p.OldSunPng, m, "OLDSUNPNG", 0, 0, 0, false);
-  Fill(*p.BigLogoPng, m, "BIGLOGOPNG", 0, 0, 0, false);
-  p.SouthModule = module;
-  p.SouthLeft = true;
+  p.Module = module;
+  for (const TListSource& s : kLists) {
+    p.Pending |= PendingBit(s, false);
+    if (s.South) p.Pending |= PendingBit(s, true);
+  }
 }
 
 void LoadStatusBarPictures(TPagePictures& p, void* module) {
@@ -132,9 +182,12 @@ void LoadStatusBarPictures(TPagePictures& p, void* module) {
 }
 
 void LoadPagePictures(TPagePictures& p, void* module) {
-  LoadStartPictures(p, module);
-  p.SouthLeft = false;
-  LoadSouthPictures(p, static_cast<HMODULE>(module));
+  HMODULE m = static_cast<HMODULE>(module);
+  p.Pending = 0;
+  for (const TListSource& s : kLists) {
+    FillSide(p, s, false, m);
+    if (s.South) FillSide(p, s, true, m);
+  }
   LoadStatusBarPictures(p, module);
 }
 

@@ -2,6 +2,7 @@
 // turned by 180 degrees for the southern hemisphere.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "pagelayout.h"
@@ -17,23 +18,25 @@ struct TPagePictures {
   // The Moon as seen from the south.
   std::unique_ptr<TPngImageList> PhasesLargeSouth, PhasesAlmanackSouth, PhasesAlmanackSmallSouth;
 
-  // The list a plan item names (the turned one when asked and there is one; a turned list left
-  // for later by LoadStartPictures is filled now).
+  // The list a plan item names (the turned one when asked and there is one); a list that
+  // LoadStartPictures left for later is filled now.
   TPngImageList* List(TPictureList list, bool rotated) const;
-
-  // Set by LoadStartPictures: the turned lists are still to be filled from SouthModule.
-  mutable bool SouthLeft = false;
-  void* SouthModule = nullptr;
-  // Width and height of image 0 of a list; 0 x 0 when it is missing.
+  // Width and height of image 0 of a list; 0 x 0 when it is missing. A list left for later is
+  // not filled for it: its first picture is read alone.
   void FirstImageSize(TPictureList list, int* width, int* height) const;
+
+  // Set by LoadStartPictures: the lists still to be filled, one bit per list and side, and the
+  // module they come from; the first sizes read for them.
+  mutable uint32_t Pending = 0;
+  void* Module = nullptr;
+  mutable int PendingSize[8][2] = {};
 };
 
 // Fills every list from the PNG resources of the module (nullptr: the running program).
 // A resource that is missing leaves its place out; nothing is raised.
 void LoadPagePictures(TPagePictures& pictures, void* module = nullptr);
-// The same for the program's start: the turned lists are filled when a page first asks for one
-// (the southern hemisphere), and the status-bar lists by LoadStatusBarPictures when there is a
-// status bar to show them.
+// The same for the program's start: each page list is filled when a page first draws from it,
+// and the status-bar lists by LoadStatusBarPictures when there is a status bar to show them.
 void LoadStartPictures(TPagePictures& pictures, void* module = nullptr);
 void LoadStatusBarPictures(TPagePictures& pictures, void* module = nullptr);
 

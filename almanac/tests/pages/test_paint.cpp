@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "drawing/canvasdraw.h"
 #include "classlib/graphics.h"
@@ -171,27 +172,39 @@ TEST(PagePictures, SouthernMoonsAreTurnedByHalfATurn) {
   EXPECT_EQ(q->ReadPixel(30, 50), n->ReadPixel(69, 49));
 }
 
-TEST(PagePictures, AtTheStartTheTurnedListsWaitUntilAPageAsksForOne) {
+TEST(PagePictures, AtTheStartEachListWaitsUntilAPageDrawsFromIt) {
   TPagePictures p;
   LoadStartPictures(p);
+  EXPECT_EQ(p.PhasesLarge->PngImages()->Count(), 0);
+  EXPECT_EQ(p.StatusBarImages->PngImages()->Count(), 0);
+  // The layout's sizes come from the first picture alone.
+  int w = 0, h = 0;
+  p.FirstImageSize(TPictureList::BigLogoPng, &w, &h);
+  EXPECT_EQ(w, 420);
+  EXPECT_EQ(h, 150);
+  p.FirstImageSize(TPictureList::PhasesLarge, &w, &h);
+  EXPECT_EQ(w, 100);
+  EXPECT_EQ(p.PhasesLarge->PngImages()->Count(), 0);
+  // The first draw from a list fills that list (and that side only), as the full load does.
+  EXPECT_EQ(p.List(TPictureList::PhasesLarge, false), p.PhasesLarge.get());
   EXPECT_EQ(p.PhasesLarge->PngImages()->Count(), 31);
   EXPECT_EQ(p.PhasesLargeSouth->PngImages()->Count(), 0);
-  EXPECT_EQ(p.StatusBarImages->PngImages()->Count(), 0);
-  EXPECT_EQ(p.List(TPictureList::PhasesLarge, false), p.PhasesLarge.get());
-  EXPECT_EQ(p.PhasesLargeSouth->PngImages()->Count(), 0);
-  // The first turned picture a page asks for fills the turned lists, as the full load does.
-  TPngImageList* south = p.List(TPictureList::PhasesAlmanackSmall, true);
-  EXPECT_EQ(south, p.PhasesAlmanackSmallSouth.get());
+  EXPECT_EQ(p.List(TPictureList::SunPng, true), p.SunPng.get());  // no turned sun
   TPagePictures& all = Pictures();
-  for (auto [lazy, full] : {std::pair{p.PhasesLargeSouth.get(), all.PhasesLargeSouth.get()},
-                            std::pair{p.PhasesAlmanackSouth.get(), all.PhasesAlmanackSouth.get()},
-                            std::pair{p.PhasesAlmanackSmallSouth.get(), all.PhasesAlmanackSmallSouth.get()}}) {
+  for (auto [id, lazy, full] :
+       {std::tuple{TPictureList::PhasesLarge, p.PhasesLargeSouth.get(), all.PhasesLargeSouth.get()},
+        std::tuple{TPictureList::PhasesAlmanack, p.PhasesAlmanackSouth.get(), all.PhasesAlmanackSouth.get()},
+        std::tuple{TPictureList::PhasesAlmanackSmall, p.PhasesAlmanackSmallSouth.get(),
+                   all.PhasesAlmanackSmallSouth.get()}}) {
+    EXPECT_EQ(p.List(id, true), lazy);
     ASSERT_EQ(lazy->PngImages()->Count(), full->PngImages()->Count());
     TPngPicture* a = lazy->PngImages()->Items(1)->PngImage();
     TPngPicture* b = full->PngImages()->Items(1)->PngImage();
     EXPECT_EQ(a->ReadPixel(7, 11), b->ReadPixel(7, 11));
     EXPECT_EQ(a->AlphaRow(11)[7], b->AlphaRow(11)[7]);
   }
+  p.FirstImageSize(TPictureList::PhasesLarge, &w, &h);
+  EXPECT_EQ(w, 100);
   LoadStatusBarPictures(p);
   EXPECT_EQ(p.StatusBarImages->PngImages()->Count(), 19);
   EXPECT_EQ(p.StatusBarImagesDark->PngImages()->Count(), 19);
