@@ -106,9 +106,10 @@ void Init() {
     g.MonthAbbr[m] = LocaleInfo(LOCALE_SABBREVMONTHNAME1 + m).substr(0, 3);
   }
   g.LanguageName = LocaleInfo(LOCALE_SENGLANGUAGE);
-  // The locale's and the profile's texts, read here once for every recalculation that follows.
+  // The locale's and the profile's texts, read once here for every recalculation that follows
+  // (the long-date picture at the first date text, for an export).
   ReadLocaleClock();
-  ReadLongDatePicture();
+  ForgetLongDatePicture();
   SetLineDefaults();
 }
 

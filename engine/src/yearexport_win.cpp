@@ -89,13 +89,13 @@ ExportBoxSink SetExportBoxSink(ExportBoxSink sink) {
 }
 
 namespace {
-// The shortened picture as last read (InitKevrant), so a year's dates cost no profile read.
+// The shortened picture, read at the first date text after InitKevrant, so a year's dates cost
+// one profile read and a recalculation that writes no dates none.
 struct DatePicture {
   bool Read = false;
   std::string Shortened;
 };
 DatePicture g_picture;
-}  // namespace
 
 void ReadLongDatePicture() {
   char picture[256] = {};
@@ -103,6 +103,9 @@ void ReadLongDatePicture() {
   g_picture.Shortened = ShortenedDatePicture(picture);
   g_picture.Read = true;
 }
+}  // namespace
+
+void ForgetLongDatePicture() { g_picture.Read = false; }
 
 std::string LocaleDateText(int32_t month, int32_t day, int32_t year) {
   if (!g_picture.Read) ReadLongDatePicture();

@@ -9,10 +9,10 @@
 namespace kev {
 
 // The event's date with the [Intl] sLongDate picture of win.ini ("dddd" shortened), the user's locale.
-// The picture is the one last read (read once when never read).
+// The picture is read at the first date after ForgetLongDatePicture and kept for the dates after it.
 std::string LocaleDateText(int32_t month, int32_t day, int32_t year);
-// Reads the sLongDate picture (InitKevrant).
-void ReadLongDatePicture();
+// InitKevrant: the next date text reads the picture again.
+void ForgetLongDatePicture();
 
 class ExportOutput {
  public:
