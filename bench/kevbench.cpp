@@ -102,32 +102,18 @@ void ArithFigure(const Options& o) {
   }
 }
 
-// Load to free, as the taskbar program recalculates.
+// Load to free, as the taskbar program recalculates (it binds six of these by name).
 void TaskbarOnce(const std::string& path) {
-  HMODULE m = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (!m) Fail("cannot load " + path);
-  decltype(&::InitKevrant) init;
-  decltype(&::ReadRegistry) reg;
-  decltype(&::MoonMain) moon;
-  decltype(&::GetVeltraneData) data;
-  decltype(&::GetEventsAndVOC) events;
-  decltype(&::IsShellInSingleClickMode) single;
-  Bind(m, "GetVeltraneData", data);
-  Bind(m, "InitKevrant", init);
-  Bind(m, "ReadRegistry", reg);
-  Bind(m, "MoonMain", moon);
-  Bind(m, "GetEventsAndVOC", events);
-  Bind(m, "IsShellInSingleClickMode", single);
-  single();
-  init();
-  reg();
-  moon(0);
+  Library k(path);
+  k.IsShellInSingleClickMode();
+  k.InitKevrant();
+  k.ReadRegistry();
+  k.MoonMain(0);
   char age[12], cons[4], sign[4], code[8], lines[10][91];
-  data(1, age, cons, sign, code, lines[0], lines[1], lines[2], lines[3], lines[4], lines[5], lines[6],
-       lines[7], lines[8], lines[9]);
+  k.GetVeltraneData(1, age, cons, sign, code, lines[0], lines[1], lines[2], lines[3], lines[4], lines[5],
+                    lines[6], lines[7], lines[8], lines[9]);
   int32_t state = 0, voidNow = 0, outOfDate = 0;
-  events(&state, &voidNow, &outOfDate);
-  FreeLibrary(m);
+  k.GetEventsAndVOC(&state, &voidNow, &outOfDate);
 }
 
 void TaskbarFigure(const Options& o) {

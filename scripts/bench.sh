@@ -12,6 +12,9 @@ bash "$ROOT/scripts/wine-prefix.sh" "$BUILD" bench
 # The arithmetic day reads the void-of-course file beside the benchmark, as the library beside itself.
 cp "$BUILD/dist/Void of Course.orvia" "$BUILD/bench/"
 PEER="$BUILD/bench-peer"
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "bench.sh: $tool is missing (apt-get install nodejs npm)" >&2; exit 1; }
+done
 if [ ! -d "$PEER/node_modules/astronomy-engine" ]; then
   mkdir -p "$PEER"
   npm install --prefix "$PEER" --no-audit --no-fund --no-save astronomy-engine@2 >/dev/null
