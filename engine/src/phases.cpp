@@ -109,7 +109,8 @@ PhaseEventTime PhaseEventLocal(int32_t k, int kind, double zoneOffsetHours) {
 
 namespace {
 
-[[gnu::noinline]] int32_t ComputeMonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list, bool* daylight) {
+[[gnu::noinline]] int32_t ComputeMonthPhaseList(int32_t month, int32_t year, TPhaseEventList& list,
+                                                bool* daylight) {
   std::memset(&list, 0, sizeof list);
   int32_t k0 = LunationNear(JulianDay(month, 1.0, year));
   int32_t count = 0;
