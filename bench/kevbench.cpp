@@ -266,6 +266,10 @@ void MemoryFigure(const Options& o) {
   Sample("mem_trivial_mb", UsageOf(t.Pi.hProcess).PrivateMb);
   Finish(t);
   Started s = StartAndWait(o.Dist + "Orvia.exe", o.Dist, "TOrviaForm");
+  // Settled: the start's timers (the fade-in) have run.
+  Sleep(1000);
+  DWORD_PTR settled;
+  SendMessageTimeoutA(s.Window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &settled);
   Usage before = UsageOf(s.Pi.hProcess);
   for (int i = 0; i < 1000; ++i) {
     DWORD_PTR result;

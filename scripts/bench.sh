@@ -2,6 +2,7 @@
 # Builds and runs the project's benchmark under Wine beside the peer (astronomy-engine under node,
 # installed into the build folder) and prints one line per figure: median, spread, ratio.
 #   scripts/bench.sh [REPS] [FIGURE...]   figures: day arith taskbar year export start memory
+# BENCH_DIST=folder measures another build's installation folder (the arithmetic day is this build's).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
@@ -40,7 +41,7 @@ for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0
 wineserver -p >"$OUT/wineserver.log" 2>&1 </dev/null
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
-DIST_WIN="$(winepath -w "$BUILD/dist" 2>/dev/null | tr -d '\r')"
+DIST_WIN="$(winepath -w "${BENCH_DIST:-$BUILD/dist}" 2>/dev/null | tr -d '\r')"
 wine "$BUILD/bench/kevbench.exe" "$DIST_WIN" "$REPS" "$@" </dev/null | tr -d '\r' >"$OUT/samples.txt"
 want_peer=1
 if [ $# -gt 0 ]; then
