@@ -51,14 +51,24 @@ std::vector<TGradientBand> GradientBands(const TTextRect& rect, bool downward, b
 
 bool TileFromFileName(std::string_view name) { return !name.empty() && (name[0] == 'T' || name[0] == 't'); }
 
-void SortBackgroundNames(std::vector<std::string>& names) {
-  auto lower = [](std::string s) {
-    for (char& c : s)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-  };
+namespace {
+std::string LowerAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+}  // namespace
+
+void SortNamesIgnoringCase(std::vector<std::string>& names) {
   std::stable_sort(names.begin(), names.end(),
-                   [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+                   [](const std::string& a, const std::string& b) { return LowerAscii(a) < LowerAscii(b); });
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return LowerAscii(a) == LowerAscii(b); }
+
+void SortBackgroundNames(std::vector<std::string>& names) {
+  SortNamesIgnoringCase(names);
   if (names.size() > static_cast<size_t>(kMaxBackgrounds)) names.resize(kMaxBackgrounds);
 }
 

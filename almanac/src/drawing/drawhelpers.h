@@ -29,6 +29,11 @@ std::vector<TGradientBand> GradientBands(const TTextRect& rect, bool downward, b
 // True when a background file name asks to be tiled (first letter T or t).
 bool TileFromFileName(std::string_view fileName);
 
+// Sorts names without regard to the case of ASCII letters (equal names keep their order).
+void SortNamesIgnoringCase(std::vector<std::string>& names);
+// Case-blind equality of ASCII letters.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
 constexpr int kMaxBackgrounds = 200;
 // Sorts background names case-insensitively and keeps at most 200.
 void SortBackgroundNames(std::vector<std::string>& names);
