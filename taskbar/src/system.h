@@ -45,6 +45,12 @@ class IconHandle {
     icon_ = icon;
   }
   HICON Get() const { return icon_; }
+  // Hands the icon over to a new owner.
+  HICON Release() {
+    HICON h = icon_;
+    icon_ = nullptr;
+    return h;
+  }
 
  private:
   HICON icon_ = nullptr;
