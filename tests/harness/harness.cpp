@@ -1,6 +1,7 @@
 // Window-test harness: finds windows, sends keys and clicks, reads and dismisses message boxes,
 // reads the clipboard and saves a window as a PNG. One command per run; results on stdout.
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 #include <zlib.h>
 
@@ -225,6 +226,84 @@ UINT ParseMessage(const std::string& s) {
   return static_cast<UINT>(std::strtoul(s.c_str(), nullptr, 0));
 }
 
+// The text a control holds (WM_GETTEXT: another program's edit boxes report their text only so).
+std::string ControlText(HWND w) {
+  DWORD_PTR n = 0;
+  if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &n) || n > 65536) return std::string();
+  std::vector<char> buf(n + 2);
+  DWORD_PTR got = 0;
+  SendMessageTimeoutA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()), SMTO_ABORTIFHUNG, 5000, &got);
+  return std::string(buf.data());
+}
+
+struct ChildArgs {
+  std::string cls;
+  int index;
+  HWND found = nullptr;
+  std::vector<HWND> all;
+};
+
+BOOL CALLBACK ChildProc(HWND w, LPARAM lp) {
+  auto* a = reinterpret_cast<ChildArgs*>(lp);
+  char c[256] = {};
+  GetClassNameA(w, c, sizeof c);
+  if (a->cls == "*" || a->cls == c) {
+    a->all.push_back(w);
+    if (a->index-- == 0) a->found = w;
+  }
+  return TRUE;
+}
+
+// The index-th (0-based) descendant of the class, in the order the children were made.
+HWND FindChild(HWND parent, const std::string& cls, int index) {
+  ChildArgs a{cls, index};
+  EnumChildWindows(parent, ChildProc, reinterpret_cast<LPARAM>(&a));
+  return a.found;
+}
+
+
+// Records the registered messages named on the command line, as "NAME LPARAM" lines in a file,
+// until the window (class HarnessListener) is closed.
+struct Listener {
+  std::string file;
+  std::vector<std::pair<UINT, std::string>> messages;
+};
+Listener* TheListener = nullptr;
+
+LRESULT CALLBACK ListenerProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (TheListener)
+    for (const auto& m : TheListener->messages)
+      if (m.first == msg) {
+        if (FILE* f = std::fopen(TheListener->file.c_str(), "ab")) {
+          std::fprintf(f, "%s %ld\n", m.second.c_str(), static_cast<long>(lp));
+          std::fclose(f);
+        }
+        return 0;
+      }
+  if (msg == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+int Listen(int argc, char** argv) {
+  Listener l;
+  l.file = argv[2];
+  for (int i = 3; i < argc; ++i) l.messages.emplace_back(RegisterWindowMessageA(argv[i]), argv[i]);
+  TheListener = &l;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = ListenerProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "HarnessListener";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowA("HarnessListener", "HarnessListener", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                         wc.hInstance, nullptr);
+  if (!w) return Fail("no listener window");
+  std::printf("%08lx\n", reinterpret_cast<unsigned long>(w));
+  std::fflush(stdout);
+  MSG m;
+  while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+  return 0;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: harness wait CLASS CAPTION MS | find CLASS CAPTION | text WIN | keys WIN KEYS |\n"
@@ -234,7 +313,10 @@ int Usage() {
                "       clipboard | snap WIN FILE.png | broadcast MSG WPARAM LPARAM |\n"
                "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN |\n"
                "       move WIN X Y W H | rect WIN | showcmd WIN N | sysclose WIN |\n"
-               "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS\n");
+               "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS |\n"
+               "       child WIN CLASS INDEX | children WIN | value WIN | combo WIN | combo-find WIN TEXT |\n"
+               "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
+               "       alpha WIN | listen FILE MSG...\n");
   return 2;
 }
 
@@ -472,5 +554,112 @@ int main(int argc, char** argv) {
     std::printf("%lu\n", static_cast<unsigned long>(pid));
     return 0;
   }
+  if (cmd == "child" && argc >= 5) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    HWND c = FindChild(w, arg(3), std::atoi(argv[4]));
+    if (!c) return Fail("no such child");
+    std::printf("%08lx\n", reinterpret_cast<unsigned long>(c));
+    return 0;
+  }
+  if (cmd == "children" && argc >= 3) {
+    // Every descendant: index within its class, class, handle and text.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    ChildArgs a{"*", -1};
+    EnumChildWindows(w, ChildProc, reinterpret_cast<LPARAM>(&a));
+    std::vector<std::pair<std::string, int>> counts;
+    for (HWND c : a.all) {
+      char cls[256] = {};
+      GetClassNameA(c, cls, sizeof cls);
+      int n = 0;
+      for (auto& k : counts)
+        if (k.first == cls) n = ++k.second;
+      if (!n) counts.emplace_back(cls, 0);
+      std::printf("%d %s %08lx %s\n", n, cls, reinterpret_cast<unsigned long>(c), ControlText(c).c_str());
+    }
+    return 0;
+  }
+  if (cmd == "value" && argc >= 3) {
+    // The text of a control (an edit box's contents).
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    std::printf("%s\n", ControlText(w).c_str());
+    return 0;
+  }
+  if (cmd == "combo" && argc >= 3) {
+    // The selected index and the combo's text.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    int i = static_cast<int>(SendMessageA(w, CB_GETCURSEL, 0, 0));
+    std::printf("%d\t%s\n", i, ControlText(w).c_str());
+    return 0;
+  }
+  if (cmd == "combo-find" && argc >= 4) {
+    // The number of items, and the index of the item equal to TEXT (-1: none).
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    int n = static_cast<int>(SendMessageA(w, CB_GETCOUNT, 0, 0));
+    int i = static_cast<int>(SendMessageA(w, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>(argv[3])));
+    std::printf("%d %d\n", n, i == CB_ERR ? -1 : i);
+    return 0;
+  }
+  if (cmd == "combo-select" && argc >= 4) {
+    // Selects the item as a user does: the selection, then CBN_SELCHANGE to the combo's parent.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    int i = std::atoi(argv[3]);
+    if (SendMessageA(w, CB_SETCURSEL, i, 0) == CB_ERR) return Fail("no such item");
+    SendMessageA(GetParent(w), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), CBN_SELCHANGE), reinterpret_cast<LPARAM>(w));
+    return 0;
+  }
+  if (cmd == "check" && argc >= 3) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    std::printf("%d\n", static_cast<int>(SendMessageA(w, BM_GETCHECK, 0, 0)));
+    return 0;
+  }
+  if (cmd == "enabled" && argc >= 3) {
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    std::printf("%d\n", IsWindowEnabled(w) ? 1 : 0);
+    return 0;
+  }
+  if (cmd == "slide" && argc >= 4) {
+    // Moves a track bar as a drag does: the position, then the scroll message to its parent.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    int pos = std::atoi(argv[3]);
+    SendMessageA(w, TBM_SETPOS, TRUE, pos);
+    UINT msg = (GetWindowLongA(w, GWL_STYLE) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+    SendMessageA(GetParent(w), msg, MAKEWPARAM(TB_THUMBPOSITION, pos), reinterpret_cast<LPARAM>(w));
+    SendMessageA(GetParent(w), msg, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(w));
+    return 0;
+  }
+  if (cmd == "tab" && argc >= 4) {
+    // Selects a page of a tab control with its change notifications.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    SendMessageA(w, TCM_SETCURFOCUS, std::atoi(argv[3]), 0);
+    std::printf("%d\n", static_cast<int>(SendMessageA(w, TCM_GETCURSEL, 0, 0)));
+    return 0;
+  }
+  if (cmd == "alpha" && argc >= 3) {
+    // The alpha of a layered window, or "none".
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    COLORREF key = 0;
+    if (!(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_LAYERED) || !GetLayeredWindowAttributes(w, &key, &alpha, &flags) ||
+        !(flags & LWA_ALPHA)) {
+      std::printf("none\n");
+      return 0;
+    }
+    std::printf("%d\n", alpha);
+    return 0;
+  }
+  if (cmd == "listen" && argc >= 4) return Listen(argc, argv);
   return Usage();
 }
