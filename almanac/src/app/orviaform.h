@@ -98,6 +98,8 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void TheSeasons1Click(cl::TObject*) { ChoosePage(5); }
   void PhasesfortheMonth1Click(cl::TObject*) { ChoosePage(6); }
   void CyclesAndEras1Click(cl::TObject*) { ChoosePage(7); }
+  // The settings dialog; on OK the library re-reads its settings and the page is repainted.
+  void Options1Click(cl::TObject* sender);
   void CompassDirs1Click(cl::TObject* sender);
 
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
