@@ -1,0 +1,64 @@
+# Shared set-up of the dialog window tests (source it): an installation folder with the dialog
+# host and the shell-handler recorder beside the program's data, a Wine prefix, X server and
+# wineserver of the test's own, the recorder registered as the browser, and helpers.
+#   DIALOG_TEST=name              a work folder build/<name> (artefacts in build/test-artifacts/<name>)
+#   KEV_TZ                        the zone of the prefix (default America/New_York)
+# After sourcing: $APP (installation folder), H (the harness), start_host NAME, fail, shot WIN NAME,
+# registry_value KEY VALUE, opened_pages (what the recorder was asked to open).
+set -euo pipefail
+: "${KEV_BUILD:?}" "${KEV_DIST:?}" "${DIALOG_TEST:?}"
+WORK="$KEV_BUILD/$DIALOG_TEST"
+ART="$KEV_BUILD/test-artifacts/$DIALOG_TEST"
+APP="$WORK/Orvia Almanac"
+rm -rf "$WORK" "$ART"
+mkdir -p "$ART" "$APP"
+cp -a "$KEV_DIST/." "$APP/"
+cp "$KEV_BUILD/testbin/dialoghost.exe" "$KEV_BUILD/testbin/shellrecorder.exe" "$APP/"
+
+export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TZ="${KEV_TZ:-America/New_York}"
+cp -a "$KEV_BUILD/wine/template" "$WINEPREFIX"
+
+XVFB_PID=""
+dialog_cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"  # the artefacts stay
+}
+trap dialog_cleanup EXIT INT TERM
+for n in $(seq 191 240); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+done
+Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$DISPLAY_NUM"
+for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
+wineserver -p >"$WORK/wineserver.log" 2>&1 </dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+H() { wine "$KEV_BUILD/testbin/harness.exe" "$@" | tr -d '\r'; }
+reg_set() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
+# The text of a registry value, or "(missing)".
+registry_value() {
+  local out
+  out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
+  [ -n "$out" ] && echo "$out" || echo "(missing)"
+}
+
+# The recorder is the shell's handler for web addresses and local pages.
+RECORDER="$(wine winepath -w "$APP/shellrecorder.exe" 2>/dev/null | tr -d '\r')"
+for cls in 'HKCR\htmlfile' 'HKCR\http' 'HKCR\https'; do
+  wine reg add "$cls\\shell\\open\\command" /ve /d "\"$RECORDER\" \"%1\"" /f >/dev/null 2>&1
+done
+wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
+wine reg add 'HKCR\http' /v 'URL Protocol' /d '' /f >/dev/null 2>&1
+wine reg add 'HKCR\https' /v 'URL Protocol' /d '' /f >/dev/null 2>&1
+opened_pages() { [ -f "$APP/shell-opened.txt" ] && tr -d '\r' <"$APP/shell-opened.txt" || true; }
+
+HOST_PID=""
+# Starts the host with dialog NAME and waits for the dialog window of class CLASS and CAPTION.
+start_host() {
+  wine "$APP/dialoghost.exe" "$1" >"$WORK/host.out" 2>&1 &
+  HOST_PID=$!
+}
+shot() { H snap "$1" "$ART/$2.png" >/dev/null || fail "snapshot $2"; }
