@@ -80,10 +80,10 @@ void TOptionsForm::ReadFormData() {
   SetBorderStyle(cl::TFormBorderStyle::bsDialog);
   BorderIcons = cl::biSystemMenu;
   Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(468, 372);
+  SetClientSize(604, 372);
   OnPaint = [this](cl::TObject* s) { FormPaint(s); };
 
-  OptionsPageControl = Put<cl::TPageControl>(this, this, "OptionsPageControl", 8, 8, 452, 320);
+  OptionsPageControl = Put<cl::TPageControl>(this, this, "OptionsPageControl", 8, 8, 588, 320);
   OptionsPageControl->TabStop = true;
   OptionsPageControl->OnEnter = [this](cl::TObject* s) { OptionsPageControlEnter(s); };
   const char* sheetNames[8] = {"LocationSheet", "NomenclatureSheet", "SystemSheet", "ThemeSheet",
@@ -280,12 +280,12 @@ void TOptionsForm::ReadFormData() {
     FMNGridDrawCell(s, c, r, rect, st);
   };
 
-  OkBtn = Put<cl::TButton>(this, this, "OkBtn", 300, 338, 76, 25);
+  OkBtn = Put<cl::TButton>(this, this, "OkBtn", 436, 338, 76, 25);
   OkBtn->SetCaption("OK");
   OkBtn->SetDefault(true);
   OkBtn->TabStop = true;
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
-  CanBtn = Put<cl::TButton>(this, this, "CanBtn", 384, 338, 76, 25);
+  CanBtn = Put<cl::TButton>(this, this, "CanBtn", 520, 338, 76, 25);
   CanBtn->SetCaption("Cancel");
   CanBtn->Cancel = true;
   CanBtn->TabStop = true;

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "classlib/forms.h"
-#include "orviaform.h"
+#include "app/orviaform.h"
 
 namespace {
 
