@@ -314,7 +314,7 @@ int Usage() {
                "       postkeys WIN KEYS | tray-has WIN ID | tray-delete WIN ID | pid WIN |\n"
                "       move WIN X Y W H | rect WIN | showcmd WIN N | sysclose WIN |\n"
                "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS |\n"
-               "       child WIN CLASS INDEX | children WIN | value WIN | combo WIN | combo-find WIN TEXT |\n"
+               "       child WIN CLASS INDEX | children WIN | value WIN | settext WIN TEXT | combo WIN | combo-find WIN TEXT |\n"
                "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
                "       alpha WIN | listen FILE MSG...\n");
   return 2;
@@ -578,6 +578,14 @@ int main(int argc, char** argv) {
       if (!n) counts.emplace_back(cls, 0);
       std::printf("%d %s %08lx %s\n", n, cls, reinterpret_cast<unsigned long>(c), ControlText(c).c_str());
     }
+    return 0;
+  }
+  if (cmd == "settext" && argc >= 4) {
+    // Replaces a control's text (WM_SETTEXT), as pasting over a selection does.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    DWORD_PTR r = 0;
+    SendMessageTimeoutA(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]), SMTO_ABORTIFHUNG, 5000, &r);
     return 0;
   }
   if (cmd == "value" && argc >= 3) {
