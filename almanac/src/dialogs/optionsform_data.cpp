@@ -80,10 +80,10 @@ void TOptionsForm::ReadFormData() {
   SetBorderStyle(cl::TFormBorderStyle::bsDialog);
   BorderIcons = cl::biSystemMenu;
   Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(604, 372);
+  SetClientSize(680, 372);
   OnPaint = [this](cl::TObject* s) { FormPaint(s); };
 
-  OptionsPageControl = Put<cl::TPageControl>(this, this, "OptionsPageControl", 8, 8, 588, 320);
+  OptionsPageControl = Put<cl::TPageControl>(this, this, "OptionsPageControl", 8, 8, 664, 320);
   OptionsPageControl->TabStop = true;
   OptionsPageControl->OnEnter = [this](cl::TObject* s) { OptionsPageControlEnter(s); };
   const char* sheetNames[8] = {"LocationSheet", "NomenclatureSheet", "SystemSheet", "ThemeSheet",
@@ -145,11 +145,15 @@ void TOptionsForm::ReadFormData() {
   ChgSysCalBtn = Put<TPngSpeedButton>(this, p, "ChgSysCalBtn", 12, 184, 208, 30);
   ChgSysCalBtn->SetCaption("Change Date, Time or Time Zone");
   ChgSysCalBtn->Flat = false;
+  ChgSysCalBtn->SetMargin(6);
+  ChgSysCalBtn->SetSpacing(6);
   SetGlyph(ChgSysCalBtn, "CHGSYSCALGLYPH");
   ChgSysCalBtn->OnClick = [this](cl::TObject* s) { ChgSysCalBtnClick(s); };
   ChgSysTimeFmtBtn = Put<TPngSpeedButton>(this, p, "ChgSysTimeFmtBtn", 224, 184, 208, 30);
   ChgSysTimeFmtBtn->SetCaption("Change Date and Time Formats");
   ChgSysTimeFmtBtn->Flat = false;
+  ChgSysTimeFmtBtn->SetMargin(6);
+  ChgSysTimeFmtBtn->SetSpacing(6);
   SetGlyph(ChgSysTimeFmtBtn, "CHGSYSTIMEFMTGLYPH");
   ChgSysTimeFmtBtn->OnClick = [this](cl::TObject* s) { ChgSysTimeFmtBtnClick(s); };
   Timer2 = new cl::TTimer(this);
@@ -228,7 +232,7 @@ void TOptionsForm::ReadFormData() {
   CalcSlider->Frequency = 5;
   CalcSlider->TabStop = true;
   CalcSlider->OnChange = [this](cl::TObject* s) { CalcSliderChange(s); };
-  RecalcCtr = Put<TRCADigital>(this, p, "RecalcCtr", 352, 80, 44, 24);
+  RecalcCtr = Put<TRCADigital>(this, p, "RecalcCtr", 352, 78, 36, 28);
   RecalcCtr->SetFormatWidth(2);
   {
     HMODULE module = GetModuleHandleA(nullptr);
@@ -280,12 +284,12 @@ void TOptionsForm::ReadFormData() {
     FMNGridDrawCell(s, c, r, rect, st);
   };
 
-  OkBtn = Put<cl::TButton>(this, this, "OkBtn", 436, 338, 76, 25);
+  OkBtn = Put<cl::TButton>(this, this, "OkBtn", 512, 338, 76, 25);
   OkBtn->SetCaption("OK");
   OkBtn->SetDefault(true);
   OkBtn->TabStop = true;
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
-  CanBtn = Put<cl::TButton>(this, this, "CanBtn", 520, 338, 76, 25);
+  CanBtn = Put<cl::TButton>(this, this, "CanBtn", 596, 338, 76, 25);
   CanBtn->SetCaption("Cancel");
   CanBtn->Cancel = true;
   CanBtn->TabStop = true;

@@ -4,7 +4,7 @@
 #   DIALOG_TEST=name              a work folder build/<name> (artefacts in build/test-artifacts/<name>)
 #   KEV_TZ                        the zone of the prefix (default America/New_York)
 # After sourcing: $APP (installation folder), H (the harness), start_host NAME, fail, shot WIN NAME,
-# registry_value KEY VALUE, opened_pages (what the recorder was asked to open).
+# registry_value KEY VALUE (console output read as code page 437 and given in Windows-1252, as the program wrote it), opened_pages (what the recorder was asked to open).
 set -euo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${DIALOG_TEST:?}"
 WORK="$KEV_BUILD/$DIALOG_TEST"
@@ -41,7 +41,7 @@ reg_set() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
 # The text of a registry value, or "(missing)".
 registry_value() {
   local out
-  out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
+  out=$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | iconv -f cp437 -t cp1252 2>/dev/null | LC_ALL=C awk -v v="$2" '$1 == v { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print; exit }')
   [ -n "$out" ] && echo "$out" || echo "(missing)"
 }
 
