@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <exception>
 #include <random>
 
 #include "commands/addresses.h"
@@ -339,9 +340,12 @@ void TOptionsForm::TransBarChange(cl::TObject*) {
 }
 
 void TOptionsForm::ShowMirrorPreview() {
-  PhaseMirrorPreview->Picture().Icon()->LoadFromResourceName(GetModuleHandleA(nullptr),
-                                                             FlipPhaseCheck->Checked() ? "phasesou" : "phasenor", 32,
-                                                             32);
+  try {
+    PhaseMirrorPreview->Picture().Icon()->LoadFromResourceName(
+        GetModuleHandleA(nullptr), FlipPhaseCheck->Checked() ? "phasesou" : "phasenor", 32, 32);
+  } catch (const std::exception&) {
+    PhaseMirrorPreview->Picture().Icon()->SetHandle(nullptr);  // a program without the pictures
+  }
   PhaseMirrorPreview->Invalidate();
 }
 
