@@ -6,7 +6,7 @@ phasesou.ico: the same turned by 180 degrees, as seen from the southern hemisphe
 32 x 32 and 16 x 16 images with alpha, from the moon renderer of the page pictures.
 ChgSysCalGlyph.png and ChgSysTimeFmtGlyph.png (20 x 20): the glyphs of the System page's two
 buttons, a calendar with a clock and a globe with a clock face.
-RecalcDigits.png: the digit strip of the recalculation read-out, 0 to 9 and a minus sign in
+RecalcDigits.bmp: the digit strip of the recalculation read-out, 0 to 9 and a minus sign in
 eleven cells of 10 x 16, lit segments on a dark face.
 Deterministic: the same files come out on every run.
 Run: /usr/bin/python3 tools/optionspictures/make_options_pictures.py [output folder]
@@ -102,7 +102,7 @@ def main():
             f.write(moon_icon(rotate))
     glyph("calendar").save(os.path.join(out, "ChgSysCalGlyph.png"), optimize=True)
     glyph("globe").save(os.path.join(out, "ChgSysTimeFmtGlyph.png"), optimize=True)
-    digit_strip().save(os.path.join(out, "RecalcDigits.png"), optimize=True)
+    digit_strip().save(os.path.join(out, "RecalcDigits.bmp"))
 
 
 if __name__ == "__main__":

@@ -232,26 +232,17 @@ void TOptionsForm::ReadFormData() {
   CalcSlider->Frequency = 5;
   CalcSlider->TabStop = true;
   CalcSlider->OnChange = [this](cl::TObject* s) { CalcSliderChange(s); };
-  RecalcCtr = Put<TRCADigital>(this, p, "RecalcCtr", 352, 78, 36, 28);
-  RecalcCtr->SetFormatWidth(2);
-  {
-    HMODULE module = GetModuleHandleA(nullptr);
-    if (FindResourceA(module, "RECALCDIGITS", MAKEINTRESOURCEA(10))) {
-      try {
-        cl::TResourceStream s(module, "RECALCDIGITS", MAKEINTRESOURCEA(10));
-        TPngPicture png;
-        png.LoadFromStream(s);
-        cl::TBitmap strip;
-        strip.SetPixelFormat(cl::TPixelFormat::pf24bit);
-        strip.SetSize(png.Width(), png.Height());
-        RECT r{0, 0, png.Width(), png.Height()};
-        png.Draw(strip.Canvas(), r);
-        RecalcCtr->SetNumbers(&strip);
-        RecalcCtr->SetNumberWidth(static_cast<uint16_t>(png.Width() / rcadigi::kStripCells));
-      } catch (...) {
-      }
+  // The digits are set before the read-out's window exists, so that it is made at its size.
+  RecalcCtr = Put<TRCADigital>(this, p, "RecalcCtr", 352, 78, 36, 28, [](TRCADigital* ctr) {
+    ctr->SetFormatWidth(2);
+    if (!FindResourceA(GetModuleHandleA(nullptr), "RECALCDIGITS", MAKEINTRESOURCEA(2))) return;
+    cl::TBitmap strip;
+    try {
+      strip.LoadFromResourceName(GetModuleHandleA(nullptr), "RECALCDIGITS");
+      ctr->SetNumbers(&strip);
+    } catch (...) {
     }
-  }
+  });
   Text(this, p, "IconPakCaption", 12, 116, 200, 16, "Icon Theme:");
   IconPakCombo = Combo(this, p, "IconPakCombo", 12, 134, 200, {});
   IconPakCombo->OnChange = [this](cl::TObject* s) { IconPakComboChange(s); };
