@@ -94,11 +94,39 @@ POINT TPngSpeedButton::GlyphPos() {
 }
 
 void TPngSpeedButton::Paint() {
-  cl::TSpeedButton::Paint();
-  if (!png_) return;
+  if (!png_ || png_->Empty() || Caption().empty()) {
+    cl::TSpeedButton::Paint();
+    if (!png_) return;
+    const POINT at = GlyphPos();
+    const RECT r{at.x, at.y, at.x + png_->Width(), at.y + png_->Height()};
+    DrawPngImage(*png_, Canvas(), r, Enabled() ? 0 : pngOptions_);
+    return;
+  }
+  // With a caption the glyph and the text share the face: the text goes beside the glyph on the
+  // side the layout leaves it, spacing apart (the base button centres its caption on the face).
+  RECT face = ClientRect();
+  PaintFrame(face);
   const POINT at = GlyphPos();
-  const RECT r{at.x, at.y, at.x + png_->Width(), at.y + png_->Height()};
-  DrawPngImage(*png_, Canvas(), r, Enabled() ? 0 : pngOptions_);
+  const RECT g{at.x, at.y, at.x + png_->Width(), at.y + png_->Height()};
+  DrawPngImage(*png_, Canvas(), g, Enabled() ? 0 : pngOptions_);
+  const SIZE text = MeasureCaption();
+  const int gap = spacing_ < 0 ? 4 : spacing_;
+  TButtonLayout layout = layout_;
+  if (BiDiFlags() & kBiDiRight) {
+    if (layout == TButtonLayout::blGlyphLeft) layout = TButtonLayout::blGlyphRight;
+    else if (layout == TButtonLayout::blGlyphRight) layout = TButtonLayout::blGlyphLeft;
+  }
+  RECT t = face;
+  const int midY = (g.top + g.bottom) / 2, midX = (g.left + g.right) / 2;
+  switch (layout) {
+    case TButtonLayout::blGlyphLeft: t = RECT{g.right + gap, midY - text.cy / 2, g.right + gap + text.cx, midY + text.cy - text.cy / 2}; break;
+    case TButtonLayout::blGlyphRight: t = RECT{g.left - gap - text.cx, midY - text.cy / 2, g.left - gap, midY + text.cy - text.cy / 2}; break;
+    case TButtonLayout::blGlyphTop: t = RECT{midX - text.cx / 2, g.bottom + gap, midX + text.cx - text.cx / 2, g.bottom + gap + text.cy}; break;
+    case TButtonLayout::blGlyphBottom: t = RECT{midX - text.cx / 2, g.top - gap - text.cy, midX + text.cx - text.cx / 2, g.top - gap}; break;
+  }
+  Canvas().Brush().SetStyle(cl::TBrushStyle::bsClear);
+  if (!Enabled()) Canvas().Font().SetColor(cl::clGrayText);
+  Canvas().DrawText(Caption(), t, BiDiFlags() | DT_SINGLELINE | DT_NOCLIP);
 }
 
 void TPngSpeedButton::ActionChange(cl::TObject* sender, bool checkDefaults) {

@@ -1,6 +1,8 @@
 // The PNG glyph button: layout table, painting enabled and disabled, PNG from an action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pngbuttonlayout.h"
 #include "pngimagelist.h"
 #include "pngspeedbutton.h"
@@ -160,4 +162,36 @@ TEST(PngSpeedButton, TakesItsPngFromTheAction) {
   action.OnExecute = [&](cl::TObject*) { ++clicks; };
   button.Click();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(PngSpeedButton, CaptionBesideTheGlyph) {
+  // The caption starts spacing after the glyph and never runs under it, for either reading order,
+  // on a face too narrow to centre the caption between the glyph and the edge.
+  for (bool rtl : {false, true}) {
+    TPngSpeedButton button(nullptr);
+    button.SetBounds(0, 0, 80, 26);
+    button.SetCaption("Calendar");
+    button.SetMargin(2);
+    button.SetSpacing(4);
+    button.SetRightToLeft(rtl);
+    auto png = testpng::Solid(16, 16, 255, 0, 0, 255);
+    button.SetPngImage(png.get());
+    auto bmp = PaintButton(button);
+    const int glyphLeft = rtl ? 80 - 2 - 16 : 2;
+    for (int x = glyphLeft; x < glyphLeft + 16; ++x)
+      for (int y = 5; y < 21; ++y) ASSERT_EQ(bmp->Canvas().Pixel(x, y), cl::clRed) << rtl << " " << x << "," << y;
+    int textLeft = 1000, textRight = -1;
+    for (int x = 0; x < 80; ++x)
+      for (int y = 0; y < 26; ++y) {
+        if (x >= glyphLeft && x < glyphLeft + 16) continue;
+        const cl::TColor c = bmp->Canvas().Pixel(x, y);
+        if (c != cl::clWhite && y > 2 && y < 23 && x > 2 && x < 77) {
+          textLeft = std::min(textLeft, x);
+          textRight = std::max(textRight, x);
+        }
+      }
+    ASSERT_LE(textLeft, textRight) << "no caption drawn";
+    if (rtl) EXPECT_LE(textRight, glyphLeft - 4);
+    else EXPECT_GE(textLeft, glyphLeft + 16 + 4);
+  }
 }
