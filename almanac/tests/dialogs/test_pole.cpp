@@ -28,9 +28,9 @@ struct FixedDates : TPageDates {
   }
 };
 
-// A caption with the library's clock time: "^Souths: ^1:50 eve.".
+// A caption with the library's clock time after a colour mark: "^Souths: ^1:50 eve.".
 bool UsualTime(const std::string& t) {
-  static const std::regex form(R"(\^ ?\d{1,2}:\d{2} (morn|eve)\.$)");
+  static const std::regex form(R"([\^~`] ?\d{1,2}:\d{2} (morn|eve)\.$)");
   return std::regex_search(t, form);
 }
 
