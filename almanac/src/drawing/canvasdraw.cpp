@@ -11,12 +11,6 @@
 
 namespace orvia {
 
-TBrindorRegInt MasterBGIndex;
-TBrindorRegStr BGFile;
-TBrindorRegBool TileBG;
-TBrindorRegBool DoRule;
-TBrindorRegBool DebugDOW;
-
 namespace {
 
 std::string g_backgroundsFolder;

@@ -1,5 +1,6 @@
 // The shared drawing routines over the class library's canvas: backgrounds, markup lines, the
-// verse block, the divider rule and image-list items; and the settings they consult.
+// verse block, the divider rule and image-list items; consulting the background settings
+// (settings/orviasettings.h).
 #pragma once
 
 #include <windows.h>
@@ -11,17 +12,10 @@
 #include "classlib/graphics.h"
 #include "classlib/imagelist.h"
 #include "markup.h"
-#include "settings/regsettings.h"
+#include "settings/orviasettings.h"
 #include "textport.h"
 
 namespace orvia {
-
-// Initialised by the main window.
-extern TBrindorRegInt MasterBGIndex;
-extern TBrindorRegStr BGFile;
-extern TBrindorRegBool TileBG;
-extern TBrindorRegBool DoRule;
-extern TBrindorRegBool DebugDOW;
 
 // The text operations of a canvas.
 class TCanvasTextPort : public TCanvasTextOps<TTextPort> {

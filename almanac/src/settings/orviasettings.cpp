@@ -1,11 +1,15 @@
 #include "orviasettings.h"
 
-#include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 
 namespace orvia {
 
 TOrviaSettings Settings;
+TBrindorRegInt MasterBGIndex;
+TBrindorRegStr BGFile;
+TBrindorRegBool TileBG;
+TBrindorRegBool DoRule;
+TBrindorRegBool DebugDOW;
 
 void ReadOrviaSettings(const std::string& verseFontName, int32_t verseFontSize, const std::string& programFolder) {
   TOrviaSettings& s = Settings;

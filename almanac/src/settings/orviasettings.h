@@ -33,8 +33,8 @@ struct TOrviaSettings {
   TBrindorRegInt ToolbarTheme, StatusBarCutoverColor, TransAmt;
   TBrindorRegBool Moonglow;
   TBrindorRegInt FormFadeSpeed;
-  // BGFile, TileBG, MasterBGIndex, DoRule and DebugDOW are the background painters' own
-  // (canvasdraw.h); they are read and written here in their places.
+  // BGFile, TileBG, MasterBGIndex, DoRule and DebugDOW, the background painters' settings, are
+  // the free objects below; they are read and written here in their places.
   TBrindorRegInt WhatsOnStatusBar;
   TBrindorRegBool StatusBarAlignLeft;
   TBrindorRegInt StartPage;
@@ -45,6 +45,13 @@ extern TOrviaSettings Settings;
 // Font sizes as the font commands can set them (the font dialog's limit of 1638 points, and the
 // negative sizes of the presets); a stored size beyond them is cut to the nearer end when read.
 constexpr int32_t kMinFontSize = -1638, kMaxFontSize = 1638;
+
+// The background painters' settings (drawing/canvasdraw.h).
+extern TBrindorRegInt MasterBGIndex;
+extern TBrindorRegStr BGFile;
+extern TBrindorRegBool TileBG;
+extern TBrindorRegBool DoRule;
+extern TBrindorRegBool DebugDOW;
 
 // Reads ShowPocketPC from the Devices key, then opens SettingsIni on the Orvia key (kept until
 // SaveOrviaSettings) and reads every other setting in order. A verse font default of the machine
