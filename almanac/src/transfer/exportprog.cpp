@@ -9,8 +9,6 @@
 
 namespace orvia {
 
-int32_t ExportYear = 0;
-
 void TExportProgForm::ReadFormData() {
   SetName("ExportProgForm");
   SetCaption("Creating Cache Files");
@@ -29,7 +27,7 @@ void TExportProgForm::ReadFormData() {
   ExportProgBar->SetBounds(12, 36, 276, 20);
   ExportProgBar->Step = 1;
   OnCreate = [this](cl::TObject*) {
-    SyncMsg1->SetCaption("Writing Cache Files for " + std::to_string(ExportYear) + "...");
+    SyncMsg1->SetCaption("Writing Cache Files for " + std::to_string(year_) + "...");
   };
   OnPaint = [this](cl::TObject*) {
     RECT r = ClientRect();
@@ -41,8 +39,8 @@ void TExportProgForm::ReadFormData() {
 
 namespace orvia {
 
-void TProgressWindowHost::ShowProgress(int max) {
-  form_ = cl::TCustomForm::Make<TExportProgForm>(owner_);
+void TProgressWindowHost::ShowProgress(int year, int max) {
+  form_ = cl::TCustomForm::Make<TExportProgForm>(owner_, year);
   form_->Show();
   form_->Update();
   ProcessMessages();

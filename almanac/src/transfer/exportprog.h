@@ -12,17 +12,18 @@
 
 namespace orvia {
 
-// The year being exported, set by the export before it creates the form.
-extern int32_t ExportYear;
-
 class TExportProgForm : public cl::TForm {
  public:
-  using cl::TForm::TForm;
+  // The year being exported, shown in the message.
+  TExportProgForm(cl::TComponent* owner, int32_t year) : cl::TForm(owner), year_(year) {}
   cl::TLabel* SyncMsg1 = nullptr;
   cl::TProgressBar* ExportProgBar = nullptr;
 
  protected:
   void ReadFormData() override;
+
+ private:
+  int32_t year_;
 };
 
 // The parts of the transfer host every window shares: the progress form owned by Owner, the
@@ -30,7 +31,7 @@ class TExportProgForm : public cl::TForm {
 class TProgressWindowHost : public TTransferHost {
  public:
   explicit TProgressWindowHost(cl::TComponent* owner) : owner_(owner) {}
-  void ShowProgress(int max) override;
+  void ShowProgress(int year, int max) override;
   void StepProgress() override;
   void FreeProgress() override;
   void ProcessMessages() override;

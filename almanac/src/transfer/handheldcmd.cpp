@@ -223,8 +223,7 @@ void ExportCacheFiles(TTransferHost& host, uint8_t local) {
   Kevrant->GetCurDate(&date);
   const int year = date.Year;
   const int days = DailyCacheDays(year);
-  ExportYear = year;
-  host.ShowProgress(days + 1);
+  host.ShowProgress(year, days + 1);
   host.ProcessMessages();
 
   [&] {

@@ -18,8 +18,8 @@ class TTransferHost {
   // Input to the main window while the day walk runs.
   virtual void SetInputEnabled(bool on) = 0;
   virtual void ProcessMessages() = 0;
-  // The progress window: created with ExportYear set, shown, updated.
-  virtual void ShowProgress(int max) = 0;
+  // The progress window of the year's export: created, shown, updated.
+  virtual void ShowProgress(int year, int max) = 0;
   virtual void StepProgress() = 0;
   virtual void FreeProgress() = 0;
   virtual void Repaint() = 0;

@@ -37,7 +37,7 @@ struct Host : TTransferHost {
   std::string folder;
   std::vector<std::string> log;
   std::vector<Box> boxes;
-  int progressMax = -1, steps = 0, closes = 0;
+  int progressYear = 0, progressMax = -1, steps = 0, closes = 0;
   bool deferClose = false, progressShown = false, heartbeat = true, input = true;
   void SetHeartbeatEnabled(bool on) override {
     heartbeat = on;
@@ -48,7 +48,8 @@ struct Host : TTransferHost {
     log.push_back(on ? "input on" : "input off");
   }
   void ProcessMessages() override {}
-  void ShowProgress(int max) override {
+  void ShowProgress(int year, int max) override {
+    progressYear = year;
     progressMax = max;
     progressShown = true;
     log.push_back("progress " + std::to_string(max));
@@ -239,6 +240,7 @@ TEST_F(LocalExport, WritesTheYearAndJanuaryOfTheNextIntoTheProgramFolder) {
     EXPECT_EQ(fake::exports[0].Year, y.year);
     EXPECT_EQ(fake::exports[0].Local, 1);
 
+    EXPECT_EQ(host.progressYear, y.year);
     EXPECT_EQ(host.progressMax, y.days + 1);
     EXPECT_EQ(host.steps, y.days + 1);
     EXPECT_EQ(host.log.front(), "input off");
@@ -474,9 +476,8 @@ struct WindowHost : TProgressWindowHost {
 }  // namespace
 
 TEST(ExportProgress, TheWindowShowsTheYearAndCountsTheRecords) {
-  ExportYear = 2024;
   WindowHost host(cl::Application());
-  host.ShowProgress(398);
+  host.ShowProgress(2024, 398);
   TExportProgForm* form = host.ProgressForm();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Caption(), "Creating Cache Files");

@@ -20,7 +20,7 @@ struct Host : TTransferHost {
   void SetHeartbeatEnabled(bool) override {}
   void SetInputEnabled(bool) override {}
   void ProcessMessages() override {}
-  void ShowProgress(int) override {}
+  void ShowProgress(int, int) override {}
   void StepProgress() override {}
   void FreeProgress() override {}
   void Repaint() override {}
