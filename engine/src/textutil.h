@@ -1,41 +1,11 @@
-// Bounded copies into the boundary's text kinds.
+// Bounded copies into the boundary's text kinds (KevrantText.h), and zeroed records.
 #pragma once
 
 #include <cstring>
-#include <string>
-#include <string_view>
 
-#include "Kevrant.h"
+#include "KevrantText.h"
 
 namespace kev {
-
-template <int N>
-void SetShort(TShortText<N>& dst, std::string_view src) {
-  std::memset(&dst, 0, sizeof dst);
-  size_t n = src.size() < static_cast<size_t>(N) ? src.size() : static_cast<size_t>(N);
-  dst.Len = static_cast<uint8_t>(n);
-  std::memcpy(dst.Chars, src.data(), n);
-}
-
-template <int N>
-std::string ShortString(const TShortText<N>& s) {
-  size_t n = s.Len <= N ? s.Len : N;
-  return std::string(s.Chars, n);
-}
-
-// Copies at most size - 1 characters and a terminator; a null or empty buffer is left alone.
-inline void CopyZ(char* dst, size_t size, std::string_view src) {
-  if (!dst || size == 0) return;
-  size_t n = src.size() < size - 1 ? src.size() : size - 1;
-  std::memcpy(dst, src.data(), n);
-  dst[n] = '\0';
-}
-
-inline void SetVar(TVarText* dst, std::string_view src) {
-  if (!dst) return;
-  std::memset(dst, 0, sizeof *dst);
-  CopyZ(dst->Text, sizeof dst->Text, src);
-}
 
 template <typename T>
 void Zero(T* p) {

@@ -1,5 +1,7 @@
 #include "heartbeat.h"
 
+#include "KevrantText.h"
+
 #include <windows.h>
 
 #include "library/kevrant_api.h"
@@ -22,10 +24,7 @@ bool HeartbeatWantsRecalc(const TClockReading& now, const THeartbeatState& s, ui
 
 namespace {
 
-std::string_view FirstLine() {
-  const TShortText<90>& t = AlmanacLines.Lines[0].Text;
-  return std::string_view(t.Chars, t.Len <= 90 ? t.Len : 90);
-}
+std::string FirstLine() { return kev::ShortString(AlmanacLines.Lines[0].Text); }
 
 void StepDay(TRecalcHost& host, int32_t(KEVAPI* step)()) {
   step();

@@ -294,8 +294,8 @@ TPagePlan PaintOrviaPage(cl::TCanvas& canvas, const RECT& client, TPageContext& 
 
   // Status bar before the page.
   const uint8_t page = ctx.CurrentPage;
-  const TPageSign sign = PageSignFor(page, MoonSignIndex, layout::Str(MoonSignName), SunSignIndex,
-                                     layout::Str(SunSignName));
+  const TPageSign sign = PageSignFor(page, MoonSignIndex, kev::ShortString(MoonSignName), SunSignIndex,
+                                     kev::ShortString(SunSignName));
   PageSignIndex = sign.Index;
   PageSignName = sign.Name;
   PageBodyName = sign.Body;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Kevrant.h"
+#include "KevrantText.h"
 #include "pagelayout.h"
 
 namespace orvia::layout {
@@ -29,14 +29,5 @@ TPageItem& Plain(TPagePlan& plan, TTextPort& port, const TFontState& font, int x
 void Picture(TPagePlan& plan, TPictureList list, int index, int x, int y, int w, int h, bool rotated);
 void Divider(TPagePlan& plan, const TPageInputs& in, int y);
 void Verse(TPagePlan& plan, const TPageInputs& in, int top, int bottom);
-
-template <int N>
-std::string Str(const TShortText<N>& s) {
-  return std::string(s.Chars, std::min<int>(s.Len, N));
-}
-inline std::string Str(const TVarText& t) {
-  const char* end = static_cast<const char*>(memchr(t.Text, 0, sizeof t.Text));
-  return std::string(t.Text, end ? static_cast<size_t>(end - t.Text) : sizeof t.Text);
-}
 
 }  // namespace orvia::layout

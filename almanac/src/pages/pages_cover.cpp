@@ -55,7 +55,7 @@ TEventTexts EventTexts(const TPhaseEvent& ev, bool system, TDateTexts& dates) {
 
 TPagePlan BuildPhasesPage(const TPageInputs& in, TTextPort& measure, TDateTexts& dates) {
   TPagePlan plan;
-  plan.Title = "Moon Phases for " + Str(ThisMonthLabel) + " & " + Str(NextMonthLabel) + ".";
+  plan.Title = "Moon Phases for " + kev::ShortString(ThisMonthLabel) + " & " + kev::ShortString(NextMonthLabel) + ".";
   const int h = in.Height;
   const int thisCount = std::clamp<int>(ThisMonthPhaseCount, 0, 5);
   const int nextCount = std::clamp<int>(NextMonthPhaseCount, 0, 5);
@@ -66,8 +66,8 @@ TPagePlan BuildPhasesPage(const TPageInputs& in, TTextPort& measure, TDateTexts&
   const TFontState verse = VerseFont(h);
   UseFont(measure, verse);
   int widest = 0;
-  for (int i = 0; i < thisCount; ++i) widest = std::max(widest, measure.TextWidth(Str(ThisMonthPhases.Events[i].Name)));
-  for (int i = 0; i < nextCount; ++i) widest = std::max(widest, measure.TextWidth(Str(NextMonthPhases.Events[i].Name)));
+  for (int i = 0; i < thisCount; ++i) widest = std::max(widest, measure.TextWidth(kev::ShortString(ThisMonthPhases.Events[i].Name)));
+  for (int i = 0; i < nextCount; ++i) widest = std::max(widest, measure.TextWidth(kev::ShortString(NextMonthPhases.Events[i].Name)));
   const int detailX = widest + 130;
 
   const double today = DateToJulianDay(in.Month, in.Day, in.Year);
@@ -83,7 +83,7 @@ TPagePlan BuildPhasesPage(const TPageInputs& in, TTextPort& measure, TDateTexts&
     Picture(plan, TPictureList::PhasesAlmanackSmall, ev.Phase, 40, y - ScaleFrom480(18, h), in.SmallSize, in.SmallSize,
             in.Southern);
     const double jd = DateToJulianDay(ev.Month, ev.Day, ev.Year);
-    const std::string name = Str(ev.Name);
+    const std::string name = kev::ShortString(ev.Name);
     TColour colour = 0xFFFFFF;
     if (thisMonth) {
       if (jd < today) colour = 0xC0C0C0;
@@ -118,14 +118,14 @@ TPagePlan BuildPhasesPage(const TPageInputs& in, TTextPort& measure, TDateTexts&
 
 TPagePlan BuildCyclesPage(const TPageInputs& in, TTextPort& measure) {
   TPagePlan plan;
-  plan.Title = Str(CycleLines.Lines[0]) + ".";
+  plan.Title = kev::VarString(CycleLines.Lines[0]) + ".";
   const int h = in.Height;
   TFontState font = MainFont(h);
   const TColour pastel = in.Pastel;
   plan.PageY = in.DockHeight + ScaleFrom480(53, h);
   const int right = in.Client.Right;
   for (int i = 1; i <= 15; ++i) {
-    const std::string line = Str(CycleLines.Lines[i]);
+    const std::string line = kev::VarString(CycleLines.Lines[i]);
     const auto slash = line.find('/');
     if (slash != std::string::npos) {
       const std::string left = line.substr(0, slash), rightPart = line.substr(slash + 1);

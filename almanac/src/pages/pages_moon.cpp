@@ -35,7 +35,7 @@ TPagePlan BuildMoonPage(const TPageInputs& in, TTextPort& measure) {
     const TAlmanacLine& line = AlmanacLines.Lines[i];
     const TColour marked = i == 1 ? 0xC0C0C0 : 0x00FF00;
     const std::string brace = i == 1 ? Settings.NodeFontName.Value() : std::string();
-    Glyphs(plan, measure, in, main, plan.PageY, Str(line.Text),
+    Glyphs(plan, measure, in, main, plan.PageY, kev::ShortString(line.Text),
            GlyphStyle(line.Color, 0xFFFFFF, marked, brace, Settings.ZodFontName.Value()));
     plan.PageY += ScaleFrom480(line.Height, h);
   }
@@ -52,14 +52,14 @@ TPagePlan BuildMoonPage(const TPageInputs& in, TTextPort& measure) {
       const TDiurnalEvent& ev = MoonEvents.Events[shown[k]];
       TTextRect band{in.Client.Left + k * share, plan.PageY, in.Client.Left + (k + 1) * share, plan.PageY};
       // In the first line's colour, the marked label in $99FFFF.
-      Centred(plan, measure, in, main, plan.PageY, Str(ev.Caption), Colours3(0x99FFFF, 0x99FFFF, lineColour),
+      Centred(plan, measure, in, main, plan.PageY, kev::ShortString(ev.Caption), Colours3(0x99FFFF, 0x99FFFF, lineColour),
               &band);
       if (Settings.ShowMoonLoc.Value() == 2) {
         TFontState detail = AccentFont(h);
         detail.Style |= kFontItalic;
         detail.Size = ScaleFrom480(7, h);
         // White, marked parts in $C0C0C0.
-        Centred(plan, measure, in, detail, compassTop, Str(ev.Detail), Colours3(0xC0C0C0, 0xC0C0C0, 0xFFFFFF),
+        Centred(plan, measure, in, detail, compassTop, kev::ShortString(ev.Detail), Colours3(0xC0C0C0, 0xC0C0C0, 0xFFFFFF),
                 &band);
       }
     }
@@ -84,10 +84,10 @@ TPagePlan BuildMansionPage(const TPageInputs& in, TTextPort& measure) {
   Centred(plan, measure, in, main, plan.PageY, "The Moon is in the Lunar Mansion", Colours3(0, 0x00FFFF, 0xFFFFFF));
   plan.PageY += ScaleFrom480(46, h);
 
-  std::string name = Str(ManzilRecord.ArabicName);
+  std::string name = kev::ShortString(ManzilRecord.ArabicName);
   for (char& c : name)
     if (c == '\'') c = '\x92';
-  Centred(plan, measure, in, main, plan.PageY, "~" + name + "~ ^(" + Str(ManzilRecord.Meaning) + "),^",
+  Centred(plan, measure, in, main, plan.PageY, "~" + name + "~ ^(" + kev::ShortString(ManzilRecord.Meaning) + "),^",
           Colours3(0x00C000, 0x00FF00, 0xFFFFFF));
   plan.PageY += ScaleFrom480(30, h);
 
@@ -96,11 +96,11 @@ TPagePlan BuildMansionPage(const TPageInputs& in, TTextPort& measure) {
   plan.PageY += ScaleFrom480(30, h);
 
   Centred(plan, measure, in, main, plan.PageY,
-          "~" + Str(ManzilRecord.LatinName) + "~ ^(" + Str(ManzilRecord.LatinMeaning) + ").^",
+          "~" + kev::ShortString(ManzilRecord.LatinName) + "~ ^(" + kev::ShortString(ManzilRecord.LatinMeaning) + ").^",
           Colours3(0xFF8080, 0xFFC000, 0xFFFFFF));
   plan.PageY += ScaleFrom480(50, h);
 
-  std::string stars = Str(ManzilRecord.Stars);
+  std::string stars = kev::ShortString(ManzilRecord.Stars);
   if (!stars.empty() && stars.back() == '.') stars.pop_back();
   const std::string marked = std::string("Marked by the fix\x92") + (ManzilRecord.ManyStars ? "d Stars: ~" : "d Star: ~");
   Centred(plan, measure, in, AccentFont(h), plan.PageY, marked + stars + ".~", Colours3(0, 0x00D8FF, 0xFFFFFF));

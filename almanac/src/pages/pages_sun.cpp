@@ -50,7 +50,7 @@ TPagePlan BuildSunPage(const TPageInputs& in, TTextPort& measure) {
 
 TPagePlan BuildSeasonsPage(const TPageInputs& in, TTextPort& measure) {
   TPagePlan plan;
-  plan.Title = "The Seasons, " + Str(SeasonsYear) + ".";
+  plan.Title = "The Seasons, " + kev::ShortString(SeasonsYear) + ".";
   const int h = in.Height;
   static constexpr TColour kFirst[4] = {0x00C000, 0x0000C0, 0x0067CE, 0xC0C0C0};
   static constexpr TColour kSecond[4] = {0x19FF19, 0x1919FF, 0x00FFFF, 0xFFFFFF};
@@ -59,10 +59,10 @@ TPagePlan BuildSeasonsPage(const TPageInputs& in, TTextPort& measure) {
   plan.PageY = in.DockHeight + ScaleFrom480(58, h);
   for (int i = 0; i < 4; ++i) {
     const TColour first = kFirst[(i + shift) % 4], second = kSecond[(i + shift) % 4];
-    Centred(plan, measure, in, MainFont(h), plan.PageY, Str(SeasonLines.Lines[2 * i]), Colours3(0, second, first));
+    Centred(plan, measure, in, MainFont(h), plan.PageY, kev::VarString(SeasonLines.Lines[2 * i]), Colours3(0, second, first));
     plan.PageY += ScaleFrom480(23, h);
     // $C0C0C0, the highlights in the block's two colours.
-    Glyphs(plan, measure, in, AccentFont(h), plan.PageY, Str(SeasonLines.Lines[2 * i + 1]),
+    Glyphs(plan, measure, in, AccentFont(h), plan.PageY, kev::VarString(SeasonLines.Lines[2 * i + 1]),
            GlyphStyle(0xC0C0C0, second, first, zod, zod));
     plan.PageY += ScaleFrom480(46, h);
   }

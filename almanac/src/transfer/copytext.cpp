@@ -26,7 +26,7 @@ void PhaseLines(std::vector<std::string>& out, const TPhaseEventList& list, int3
     const TPhaseEvent& e = list.Events[i];
     int hour = 0, minute = 0;
     SplitHours(e.Time, hour, minute);
-    out.push_back(ShortStr(e.Name) + " falls on " + dates.LongDate(e.Month, e.Day, e.Year) + " at " +
+    out.push_back(kev::ShortString(e.Name) + " falls on " + dates.LongDate(e.Month, e.Day, e.Year) + " at " +
                   dates.ShortTime(hour, minute));
   }
 }
@@ -47,11 +47,11 @@ std::vector<std::string> PageTextLines(uint8_t page, TPageDates& dates) {
       out.push_back("*Veltrane Moon Almanack for " + dates.CurrentLongDate());
       out.push_back("");
       int count = AlmanacLineCount < 0 ? 0 : (AlmanacLineCount > 4 ? 4 : AlmanacLineCount);
-      for (int i = 0; i < count; ++i) out.push_back(ShortStr(AlmanacLines.Lines[i].Text));
+      for (int i = 0; i < count; ++i) out.push_back(kev::ShortString(AlmanacLines.Lines[i].Text));
       out.push_back("");
       std::string events;
       for (const TDiurnalEvent& e : MoonEvents.Events)
-        if (e.Occurs) events += ShortStr(e.Caption) + "  ";
+        if (e.Occurs) events += kev::ShortString(e.Caption) + "  ";
       out.push_back(events);
       out.push_back("");
       break;
@@ -60,12 +60,12 @@ std::vector<std::string> PageTextLines(uint8_t page, TPageDates& dates) {
       const TManzil& m = ManzilRecord;
       out.push_back("*Veltrane Lunar Mansion");
       out.push_back("");
-      out.push_back(ShortStr(m.ArabicName) + "," + " " + ShortStr(m.Meaning) + ",");
+      out.push_back(kev::ShortString(m.ArabicName) + "," + " " + kev::ShortString(m.Meaning) + ",");
       out.push_back("");
       out.push_back("also known as");
       out.push_back("");
-      out.push_back(ShortStr(m.LatinName) + "," + " " + ShortStr(m.LatinMeaning) + ".");
-      std::string stars = WithoutTrailingStop(ShortStr(m.Stars));
+      out.push_back(kev::ShortString(m.LatinName) + "," + " " + kev::ShortString(m.LatinMeaning) + ".");
+      std::string stars = WithoutTrailingStop(kev::ShortString(m.Stars));
       out.push_back((m.ManyStars ? "Marked by the fix'd Stars: " : "Marked by the fix'd Star: ") + stars + ".");
       out.push_back("");
       break;
@@ -84,7 +84,7 @@ std::vector<std::string> PageTextLines(uint8_t page, TPageDates& dates) {
       out.push_back("");
       break;
     case 5:
-      out.push_back("*Veltrane; The Seasons, " + ShortStr(SeasonsYear).substr(0, 27));
+      out.push_back("*Veltrane; The Seasons, " + kev::ShortString(SeasonsYear).substr(0, 27));
       out.push_back("");
       for (int i = 0; i < 8; ++i) {
         out.push_back(Var(SeasonLines.Lines[i]));

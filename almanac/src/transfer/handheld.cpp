@@ -33,7 +33,7 @@ int DailyCacheDays(int year) {
 
 std::string EventCaptionField(const TDiurnalEvent& event) {
   if (!event.Occurs) return "INVALID";
-  std::string caption = ShortStr(event.Caption).substr(0, 30);
+  std::string caption = kev::ShortString(event.Caption).substr(0, 30);
   std::erase_if(caption, [](char c) { return c == '^' || c == '{' || c == '|' || c == '~'; });
   return caption;
 }
@@ -65,8 +65,8 @@ TDailyCacheRecord BuildDailyCacheRecord(int month, int day) {
   PutNumberField(p, 0, 2, month);
   PutNumberField(p, 2, 2, day);
   PutNumberField(p, 4, 1, MoonPhaseIndex);
-  PutTextField(p, 5, 31, ShortStr(MoonPhaseName));
-  PutTextField(p, 36, 6, ShortStr(MoonAgeAtMidnight));
+  PutTextField(p, 5, 31, kev::ShortString(MoonPhaseName));
+  PutTextField(p, 36, 6, kev::ShortString(MoonAgeAtMidnight));
   PutNumberField(p, 42, 2, MoonEventState);
   PutNumberField(p, 44, 2, NodeDegree);
   PutNumberField(p, 46, 2, NodeSign);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Kevrant.h"
+#include "KevrantText.h"
 
 namespace orvia {
 
@@ -47,10 +47,5 @@ TPocketHeaderRecord BuildPocketHeader(const TPocketHeaderInputs& in);
 // The day record of Month/Day from the result variables of the last recalculation (which must
 // have asked for the sign-change times).
 TDailyCacheRecord BuildDailyCacheRecord(int month, int day);
-
-template <int N>
-std::string ShortStr(const TShortText<N>& t) {
-  return std::string(t.Chars, t.Len < N ? t.Len : N);
-}
 
 }  // namespace orvia

@@ -98,13 +98,13 @@ class TPrinter {
     Heading("Veltrane Moon Almanack for " + Date());
     int count = std::clamp(AlmanacLineCount, 0, 4);
     for (int i = 0; i < count; ++i) {
-      GlyphLine(ShortStr(AlmanacLines.Lines[i].Text), i == 1 ? fonts_.Node : fonts_.Zod);
+      GlyphLine(kev::ShortString(AlmanacLines.Lines[i].Text), i == 1 ? fonts_.Node : fonts_.Zod);
       Advance(i == 2 ? 1 : 2);
     }
     Advance(1);
     std::vector<std::string> captions;
     for (const TDiurnalEvent& e : MoonEvents.Events)
-      if (e.Occurs) captions.push_back(ShortStr(e.Caption));
+      if (e.Occurs) captions.push_back(kev::ShortString(e.Caption));
     if (!captions.empty()) {
       int share = (Right() - Left()) / static_cast<int>(captions.size());
       for (size_t i = 0; i < captions.size(); ++i) {
@@ -118,16 +118,16 @@ class TPrinter {
   void MansionPage() {
     const TManzil& m = ManzilRecord;
     Heading("Veltrane Lunar Mansion for " + Date());
-    Centred("~" + ShortStr(m.ArabicName) + "~ ^(" + ShortStr(m.Meaning) + ")^,");
+    Centred("~" + kev::ShortString(m.ArabicName) + "~ ^(" + kev::ShortString(m.Meaning) + ")^,");
     Advance(2);
     Centred("also known as");
     Advance(2);
-    Centred("~" + ShortStr(m.LatinName) + "~ ^(" + ShortStr(m.LatinMeaning) + ")^.");
+    Centred("~" + kev::ShortString(m.LatinName) + "~ ^(" + kev::ShortString(m.LatinMeaning) + ")^.");
     Advance(2);
     MainFont(fonts_.MainSize);
     Centred(m.ManyStars ? "Marked by the fix'd Stars:" : "Marked by the fix'd Star:");
     Advance(1);
-    std::string stars = ShortStr(m.Stars);
+    std::string stars = kev::ShortString(m.Stars);
     if (!stars.empty() && stars.back() == '.') stars.pop_back();
     AccentFont();
     Centred("~" + stars + ".~");
@@ -155,7 +155,7 @@ class TPrinter {
   }
 
   void SeasonsPage() {
-    Heading("Veltrane; The Seasons, " + ShortStr(SeasonsYear).substr(0, 26));
+    Heading("Veltrane; The Seasons, " + kev::ShortString(SeasonsYear).substr(0, 26));
     for (int i = 0; i < 8; i += 2) {
       MainFont(fonts_.MainSize);
       Centred(Var(SeasonLines.Lines[i]));
@@ -171,13 +171,13 @@ class TPrinter {
       const TPhaseEvent& e = list.Events[i];
       int hour = 0, minute = 0;
       SplitHours(e.Time, hour, minute);
-      Centred("~" + ShortStr(e.Name) + "~ falls on " + dates_.LongDate(e.Month, e.Day, e.Year) + " at " +
+      Centred("~" + kev::ShortString(e.Name) + "~ falls on " + dates_.LongDate(e.Month, e.Day, e.Year) + " at " +
               dates_.ShortTime(hour, minute));
       Advance(2);
     }
   }
   void PhasesPage() {
-    Heading(" Veltrane Moon Phase Calendar for " + ShortStr(ThisMonthLabel) + " and " + ShortStr(NextMonthLabel),
+    Heading(" Veltrane Moon Phase Calendar for " + kev::ShortString(ThisMonthLabel) + " and " + kev::ShortString(NextMonthLabel),
             false);
     Advance(1);
     PhaseEvents(ThisMonthPhases, ThisMonthPhaseCount);

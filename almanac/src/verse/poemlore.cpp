@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "Kevrant.h"
+#include "KevrantText.h"
 #include "home.h"
 
 namespace orvia {
@@ -290,10 +290,7 @@ void PickMansionVerse(const std::array<std::string, 3>& tags) {
 
 void PickMansionVerse(const TManzil& manzil) {
   std::array<std::string, 3> tags;
-  for (int i = 0; i < 3; ++i) {
-    const auto& t = manzil.Tag[i];
-    tags[i].assign(t.Chars, t.Len <= 3 ? t.Len : 3);
-  }
+  for (int i = 0; i < 3; ++i) tags[i] = kev::ShortString(manzil.Tag[i]);
   PickMansionVerse(tags);
 }
 

@@ -25,7 +25,6 @@
 #include "library/results.h"
 
 using namespace orvia;
-using orvia::layout::Str;
 
 namespace {
 
@@ -220,7 +219,7 @@ class PageWindow : public ::testing::Test {
 std::vector<std::string> OccurringCaptions() {
   std::vector<std::string> out;
   for (const TDiurnalEvent& e : MoonEvents.Events)
-    if (e.Occurs) out.push_back(Str(e.Caption));
+    if (e.Occurs) out.push_back(kev::ShortString(e.Caption));
   return out;
 }
 
@@ -234,17 +233,17 @@ void CheckTextsAgainstResults(uint8_t page, const std::vector<std::string>& text
       break;
     case 1: {
       ASSERT_GE(AlmanacLineCount, 1);
-      for (int i = 0; i < AlmanacLineCount && i < 4; ++i) EXPECT_EQ(texts[i], Str(AlmanacLines.Lines[i].Text));
+      for (int i = 0; i < AlmanacLineCount && i < 4; ++i) EXPECT_EQ(texts[i], kev::ShortString(AlmanacLines.Lines[i].Text));
       std::vector<std::string> captions(texts.begin() + std::min<int>(AlmanacLineCount, 4), texts.end());
       EXPECT_EQ(captions, OccurringCaptions());
       break;
     }
     case 2: {
-      std::string name = Str(ManzilRecord.ArabicName);
+      std::string name = kev::ShortString(ManzilRecord.ArabicName);
       std::replace(name.begin(), name.end(), '\'', '\x92');
       ASSERT_EQ(texts.size(), 5u);
-      EXPECT_EQ(texts[1], "~" + name + "~ ^(" + Str(ManzilRecord.Meaning) + "),^");
-      EXPECT_EQ(texts[3], "~" + Str(ManzilRecord.LatinName) + "~ ^(" + Str(ManzilRecord.LatinMeaning) + ").^");
+      EXPECT_EQ(texts[1], "~" + name + "~ ^(" + kev::ShortString(ManzilRecord.Meaning) + "),^");
+      EXPECT_EQ(texts[3], "~" + kev::ShortString(ManzilRecord.LatinName) + "~ ^(" + kev::ShortString(ManzilRecord.LatinMeaning) + ").^");
       break;
     }
     case 4:
@@ -256,11 +255,11 @@ void CheckTextsAgainstResults(uint8_t page, const std::vector<std::string>& text
       break;
     case 5:
       ASSERT_EQ(texts.size(), 8u);
-      for (int i = 0; i < 8; ++i) EXPECT_EQ(texts[i], Str(SeasonLines.Lines[i]));
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(texts[i], kev::VarString(SeasonLines.Lines[i]));
       break;
     case 6: {
       ASSERT_EQ(static_cast<int>(texts.size()), 2 * (ThisMonthPhaseCount + NextMonthPhaseCount));
-      for (int i = 0; i < ThisMonthPhaseCount; ++i) EXPECT_EQ(texts[2 * i], Str(ThisMonthPhases.Events[i].Name));
+      for (int i = 0; i < ThisMonthPhaseCount; ++i) EXPECT_EQ(texts[2 * i], kev::ShortString(ThisMonthPhases.Events[i].Name));
       const std::string& first = texts[1];
       EXPECT_NE(first.find(std::to_string(ThisMonthPhases.Events[0].Day) + OrdinalSuffix(ThisMonthPhases.Events[0].Day)),
                 std::string::npos)
@@ -270,7 +269,7 @@ void CheckTextsAgainstResults(uint8_t page, const std::vector<std::string>& text
     case 7: {
       size_t k = 0;
       for (int i = 1; i <= 15; ++i) {
-        const std::string line = Str(CycleLines.Lines[i]);
+        const std::string line = kev::VarString(CycleLines.Lines[i]);
         const auto slash = line.find('/');
         ASSERT_LT(k, texts.size());
         if (slash == std::string::npos) {
