@@ -26,6 +26,7 @@ UINT OrviaMessageId, TaskbarRecalcMessageId, TaskbarRedrawMessageId;
 uint8_t HandheldAvailable;
 std::string HelpFilePath;
 uint8_t CurrentPage;
+int32_t DialogMonth, DialogDay, DialogYear;
 std::string DefaultVerseFontName;
 int32_t DefaultVerseFontSize, DefaultVerseFontStyle;
 std::string CaptionPrefix;
@@ -130,7 +131,7 @@ void TOrviaForm::FormCreate(cl::TObject*) {
   if (!HandheldAvailable || !Settings.ShowPocketPC.Value()) Items().SetVisible("Pocket1", false);
 
   ::CurrentPage = orvia::StartPageCode(Settings.StartPage.Value());
-  if (const char* button = orvia::PageButton(::CurrentPage)) Items().SetChecked(button, true);
+  if (const char* button = orvia::PageRow(::CurrentPage).Button; *button) Items().SetChecked(button, true);
 
   orvia::PoemLoreOpen();
   RecalcLibraryResults(1, 1, 0);
@@ -204,7 +205,7 @@ void TOrviaForm::ApplyCommandLine() {
 void TOrviaForm::PickStartVerse() { PickCommandVerse(); }
 
 void TOrviaForm::PickCommandVerse() {
-  switch (orvia::PageCommandVersePick(::CurrentPage)) {
+  switch (orvia::PageRow(::CurrentPage).VersePick) {
     case orvia::TVersePick::FrontCover: orvia::PickFrontCoverVerse(); break;
     case orvia::TVersePick::MoonPage:
       orvia::PickMoonPageVerse(MoonAgeDays, Settings.ShowLoreOnly.Value(), Settings.ShowPoemOnly.Value(),
@@ -221,23 +222,23 @@ void TOrviaForm::PickCommandVerse() {
 void TOrviaForm::ChoosePage(uint8_t page) {
   if (!orvia::PageCommandChangesPage(::CurrentPage, page)) return;
   ::CurrentPage = page;
-  if (orvia::PageCommandNewVerseColour(page)) NewRandomVerseColor();
+  if (orvia::PageRow(page).NewVerseColour) NewRandomVerseColor();
   PickCommandVerse();
   Repaint();
 }
 
 // The pick after a change of date or page (the general pick on the front cover and the sun page).
 void TOrviaForm::PickPageVerse() {
-  switch (::CurrentPage) {
-    case 0:
-    case 4: orvia::PoemLorePick(); break;
-    case 1:
+  switch (orvia::PageRow(::CurrentPage).VersePick) {
+    case orvia::TVersePick::FrontCover:
+    case orvia::TVersePick::Sun: orvia::PoemLorePick(); break;
+    case orvia::TVersePick::MoonPage:
       orvia::PickMoonPageVerse(MoonAgeDays, Settings.ShowLoreOnly.Value(), Settings.ShowPoemOnly.Value(),
                                Settings.ShowAgeOnly.Value());
       break;
-    case 2: orvia::PickMansionVerse(ManzilRecord); break;
-    case 5: orvia::PickSeasonsVerse(SeasonsCount); break;
-    case 6: {
+    case orvia::TVersePick::Mansion: orvia::PickMansionVerse(ManzilRecord); break;
+    case orvia::TVersePick::Seasons: orvia::PickSeasonsVerse(SeasonsCount); break;
+    case orvia::TVersePick::ByDate: {
       TCurrentDate d{};
       Kevrant->GetCurDate(&d);
       orvia::PickMonthVerse(d.Month);
@@ -303,7 +304,7 @@ void TOrviaForm::OneShotFadeInTimerTimer(cl::TObject*) {
   FormFadeIn();
 }
 
-void TOrviaForm::HeartbeatTimerTimer(cl::TObject*) { ::HeartbeatTimerTimer(*this); }
+void TOrviaForm::HeartbeatTimerTimer(cl::TObject*) { HeartbeatTick(*this); }
 
 void TOrviaForm::FormFadeIn() {
   if (closing_ || fadingIn_) return;
@@ -435,7 +436,7 @@ TClockReading TOrviaForm::Clock() {
   return TClockReading{t.wDay, t.wHour, t.wMinute};
 }
 
-uint8_t TOrviaForm::CurrentPage() { return ::CurrentPage; }
+uint8_t TOrviaForm::PageShown() { return ::CurrentPage; }
 bool TOrviaForm::HeartbeatEnabled() { return HeartbeatTimer->Enabled(); }
 void TOrviaForm::SetHeartbeatEnabled(bool on) { HeartbeatTimer->SetEnabled(on); }
 
@@ -461,7 +462,18 @@ void TOrviaForm::SetInputEnabled(bool on) { SetEnabled(on); }
 
 void TOrviaForm::Close() { cl::TForm::Close(); }
 
-bool TOrviaForm::RunDateDialog(bool big) { return OrviaDialogs.DateDialog ? OrviaDialogs.DateDialog(*this, big) : false; }
+std::optional<TCurrentDate> TOrviaForm::RunDateDialog(bool big, const TCurrentDate& shown) {
+  DialogMonth = shown.Month;
+  DialogDay = shown.Day;
+  DialogYear = shown.Year;
+  std::optional<TCurrentDate> chosen = OrviaDialogs.DateDialog ? OrviaDialogs.DateDialog(*this, big, shown) : std::nullopt;
+  if (chosen) {
+    DialogMonth = chosen->Month;
+    DialogDay = chosen->Day;
+    DialogYear = chosen->Year;
+  }
+  return chosen;
+}
 
 TCurrentDate TOrviaForm::RealToday() {
   SYSTEMTIME t;

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "classlib/forms.h"
 #include "classlib/timer.h"
 #include "framework_items.h"
-#include "commands/heartbeat.h"
+#include "commands/datecommands.h"
 #include "orviaform_rules.h"
 #include "pages/pageframe.h"
 #include "transfer/exportprog.h"
@@ -27,8 +28,8 @@ struct TOrviaDialogs {
   std::function<void(TOrviaForm&)> ResetDialog;
   // TAboutForm: modal, owned by the main window.
   std::function<void(TOrviaForm&)> AboutBox;
-  // TCalForm (big: TBigCalForm) on DialogMonth/DialogDay/DialogYear; true when OK chose a date.
-  std::function<bool(TOrviaForm&, bool big)> DateDialog;
+  // TCalForm (big: TBigCalForm) on the shown date; the date OK chose, nothing when cancelled.
+  std::function<std::optional<TCurrentDate>(TOrviaForm&, bool big, const TCurrentDate& shown)> DateDialog;
 };
 extern TOrviaDialogs OrviaDialogs;
 
@@ -43,6 +44,9 @@ extern UINT OrviaMessageId, TaskbarRecalcMessageId, TaskbarRedrawMessageId;
 extern uint8_t HandheldAvailable;
 extern std::string HelpFilePath;
 extern uint8_t CurrentPage;
+// The selected date shared with the date dialogs: the date offered, then the date chosen (written
+// only by TOrviaForm::RunDateDialog).
+extern int32_t DialogMonth, DialogDay, DialogYear;
 extern std::string DefaultVerseFontName;
 extern int32_t DefaultVerseFontSize, DefaultVerseFontStyle;
 extern std::string CaptionPrefix;
@@ -112,14 +116,14 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
 
   // TRecalcHost
   TClockReading Clock() override;
-  uint8_t CurrentPage() override;
+  uint8_t PageShown() override;
   bool HeartbeatEnabled() override;
   void SetHeartbeatEnabled(bool on) override;
   void SetTodayEnabled(bool on) override;
   void PickVerse(bool general) override;
   void NewRandomVerseColor() override;
   void Repaint() override;
-  bool RunDateDialog(bool big) override;
+  std::optional<TCurrentDate> RunDateDialog(bool big, const TCurrentDate& shown) override;
   TCurrentDate RealToday() override;
 
   // TTransferHost (the progress window, message pump, program folder and boxes are the shared

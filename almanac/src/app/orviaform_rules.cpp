@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "pages/pagetable.h"
+
 namespace orvia {
 
 TStartSwitch StartSwitch(const std::string& arg) {
@@ -120,22 +122,9 @@ TIconSet ToolbarIconSet(int32_t theme) {
   return {nullptr, nullptr};
 }
 
-const char* PageButton(uint8_t page) {
-  switch (page) {
-    case 0: return "TitleBtn";
-    case 1: return "MoonBtn";
-    case 2: return "ManzilBtn";
-    case 4: return "SunBtn";
-    case 5: return "SeasonsBtn";
-    case 6: return "PhaseCalBtn";
-    case 7: return "CyclesBtn";
-  }
-  return nullptr;
-}
-
 uint8_t StartPageCode(int32_t stored) {
   uint8_t code = static_cast<uint8_t>(stored & 0xFF);
-  return PageButton(code) ? code : 0;
+  return *PageRow(code).Button ? code : 0;
 }
 
 bool IsSmallWindow(int clientWidth, int clientHeight) { return clientWidth < 475 || clientHeight < 312; }

@@ -1,5 +1,5 @@
 // The main window's decisions as plain functions: the command-line switch, the start placement,
-// the fade sequences, the verse filters, the toolbar icon set, the page buttons and the hint band.
+// the fade sequences, the verse filters, the toolbar icon set and the hint band.
 #pragma once
 
 #include <cstdint>
@@ -71,8 +71,6 @@ struct TIconSet {
 };
 // The icon set of a ToolbarTheme value; nullptr members for an unknown value.
 TIconSet ToolbarIconSet(int32_t theme);
-// The page button of a page code; nullptr for a code without one.
-const char* PageButton(uint8_t page);
 // The page to start on: the low byte of the stored StartPage when it is a page code, else the
 // front cover (0).
 uint8_t StartPageCode(int32_t stored);

@@ -1,7 +1,8 @@
-// When the main window recalculates, and how the date commands move the library's day.
+// When the main window recalculates, and what the heartbeat and the date commands need of it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "Kevrant.h"
@@ -26,7 +27,8 @@ class TRecalcHost {
  public:
   virtual ~TRecalcHost() = default;
   virtual TClockReading Clock() = 0;
-  virtual uint8_t CurrentPage() = 0;
+  // The code of the page shown (CurrentPage).
+  virtual uint8_t PageShown() = 0;
   virtual bool HeartbeatEnabled() = 0;
   virtual void SetHeartbeatEnabled(bool on) = 0;
   virtual void SetTodayEnabled(bool on) = 0;
@@ -34,20 +36,16 @@ class TRecalcHost {
   virtual void PickVerse(bool general) = 0;
   virtual void NewRandomVerseColor() = 0;
   virtual void Repaint() = 0;
-  // Shows the date dialog (big = the year calendar) on DialogMonth/Day/Year; true on OK.
-  virtual bool RunDateDialog(bool big) = 0;
+  // Shows the date dialog (big = the year calendar) on the shown date; the chosen date on OK.
+  virtual std::optional<TCurrentDate> RunDateDialog(bool big, const TCurrentDate& shown) = 0;
   // The machine's local date.
   virtual TCurrentDate RealToday() = 0;
 };
 
 extern THeartbeatState Heartbeat;
-extern int32_t DialogMonth, DialogDay, DialogYear;
 
-void HeartbeatTimerTimer(TRecalcHost& host);
+// The heartbeat timer's tick (the main window's HeartbeatTimerTimer), also run by the Today
+// command and by a time change.
+void HeartbeatTick(TRecalcHost& host);
 void WMTimeChange(TRecalcHost& host);
 void WMWinIniChange(TRecalcHost& host);
-void NextDay1Click(TRecalcHost& host);
-void PrevDay1Click(TRecalcHost& host);
-void Today1Click(TRecalcHost& host);
-void JumptoaDate1Click(TRecalcHost& host);
-void CalendarforYear1Click(TRecalcHost& host);

@@ -7,10 +7,9 @@
 #include "classlib/reginifile.h"
 #include "drawing/drawhelpers.h"
 #include "localetime.h"
-#include "app/orviaform_rules.h"
 #include "settings/orviasettings.h"
 #include "pagecalc.h"
-#include "pagelayout_items.h"
+#include "KevrantText.h"
 #include "pictureres.h"
 #include "verse/poemlore.h"
 #include "library/results.h"
@@ -115,29 +114,6 @@ int CurrentVerseCategory() {
 }
 
 bool PageCommandChangesPage(uint8_t current, uint8_t page) { return current != page; }
-bool PageCommandNewVerseColour(uint8_t page) { return page != 6 && page != 7; }
-
-TVersePick PageCommandVersePick(uint8_t page) {
-  switch (page) {
-    case 0: return TVersePick::FrontCover;
-    case 1: return TVersePick::MoonPage;
-    case 2: return TVersePick::Mansion;
-    case 4: return TVersePick::Sun;
-    case 5: return TVersePick::Seasons;
-    case 6: return TVersePick::ByDate;
-    default: return TVersePick::None;
-  }
-}
-
-std::string PageButtonName(uint8_t page) {
-  const char* button = PageButton(page);
-  return button ? button : "";
-}
-
-bool PageHasVerseButton(uint8_t page) {
-  return page == 0 || page == 1 || page == 2 || page == 4 || page == 5 || page == 6;
-}
-bool PageHasAttributesButton(uint8_t page) { return page == 1 || page == 2 || page == 4 || page == 6; }
 
 std::string WindowHintText(const std::string& pageHint, bool showCitation, const std::string& citation) {
   if (!pageHint.empty()) {
@@ -347,9 +323,10 @@ TPagePlan PaintOrviaPage(cl::TCanvas& canvas, const RECT& client, TPageContext& 
   const std::string citation = PoemLoreState.Loaded ? PoemLoreState.Verse.CitationLine : std::string();
   ctx.WindowHint = WindowHintText(PageHintText, Settings.ShowCitation.Value(), citation);
   ctx.Caption = ctx.CaptionPrefix + plan.Title;
-  ctx.CheckedPageButton = PageButtonName(page);
-  ctx.PoemLoreBtnEnabled = PageHasVerseButton(page);
-  ctx.AstroAttrBtnEnabled = PageHasAttributesButton(page);
+  const TPageRow& row = PageRow(page);
+  ctx.CheckedPageButton = row.Button;
+  ctx.PoemLoreBtnEnabled = row.VerseButton;
+  ctx.AstroAttrBtnEnabled = row.AttributesButton;
   ctx.YrCalBtnHint = " Calendar for " + std::to_string(ctx.Date.Year) + " ";
   return plan;
 }

@@ -11,7 +11,7 @@
 
 #include "classlib/graphics.h"
 #include "Kevrant.h"
-#include "pagelayout.h"
+#include "pagetable.h"
 #include "statustexts.h"
 
 namespace orvia {
@@ -68,15 +68,6 @@ const TPageInputs& LastPageInputs();
 
 // The page commands' rule: false when Page is already current (the command does nothing).
 bool PageCommandChangesPage(uint8_t current, uint8_t page);
-// Whether a page command gives the verse colour a new random pastel colour (with RandomPLColor on).
-bool PageCommandNewVerseColour(uint8_t page);
-// The verse a page command (or a date change) picks for the page.
-enum class TVersePick : uint8_t { FrontCover, MoonPage, Mansion, Sun, Seasons, ByDate, None };
-TVersePick PageCommandVersePick(uint8_t page);
-// The page button of a code; empty for codes without one.
-std::string PageButtonName(uint8_t page);
-bool PageHasVerseButton(uint8_t page);
-bool PageHasAttributesButton(uint8_t page);
 
 // The window hint from the page's hint text and the verse citation.
 std::string WindowHintText(const std::string& pageHint, bool showCitation, const std::string& citation);

@@ -4,6 +4,7 @@
 #include "settings/orviasettings.h"
 #include "pagecalc.h"
 #include "pagelayout_items.h"
+#include "pagetable.h"
 #include "library/results.h"
 
 namespace orvia {
@@ -200,16 +201,8 @@ void AddPageEnd(TPagePlan& plan, const TPageInputs& in, int closing, int afterDi
 }
 
 TPagePlan BuildPagePlan(uint8_t page, const TPageInputs& in, TTextPort& measure, TDateTexts& dates) {
-  switch (page) {
-    case 0: return BuildFrontCover(in, measure);
-    case 1: return BuildMoonPage(in, measure);
-    case 2: return BuildMansionPage(in, measure);
-    case 4: return BuildSunPage(in, measure);
-    case 5: return BuildSeasonsPage(in, measure);
-    case 6: return BuildPhasesPage(in, measure, dates);
-    case 7: return BuildCyclesPage(in, measure);
-    default: return {};
-  }
+  const TPageRow& row = PageRow(page);
+  return row.Build ? row.Build(in, measure, dates) : TPagePlan{};
 }
 
 std::vector<std::string> PlanTexts(const TPagePlan& plan) {

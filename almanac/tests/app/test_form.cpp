@@ -404,12 +404,9 @@ TEST_F(MainWindow, DateDialogSeamAndItsAbsence) {
   EXPECT_EQ(fakelib::Calls, std::vector<std::string>{"GetCurDate"});
   EXPECT_TRUE(f.HeartbeatTimer->Enabled());
   bool askedBig = true;
-  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big) {
+  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big, const TCurrentDate&) -> std::optional<TCurrentDate> {
     askedBig = big;
-    DialogMonth = 3;
-    DialogDay = 1;
-    DialogYear = 2030;
-    return true;
+    return TCurrentDate{3, 1, 2030};
   };
   JumptoaDate1Click(f);
   EXPECT_FALSE(askedBig);
@@ -602,12 +599,9 @@ TEST_F(MainWindow, CalSwitchRunsTheYearCalendarThenEnds) {
   EXPECT_TRUE(DrainQuit());
   none.Close();
   bool askedBig = false;
-  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big) {
+  OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big, const TCurrentDate&) -> std::optional<TCurrentDate> {
     askedBig = big;
-    DialogMonth = 1;
-    DialogDay = 2;
-    DialogYear = 2031;
-    return true;
+    return TCurrentDate{1, 2, 2031};
   };
   Window w("/CAL");
   EXPECT_TRUE(askedBig);

@@ -170,13 +170,6 @@ TEST(IconSets, ThemeValuesAndUnknownOnes) {
   }
 }
 
-TEST(Pages, ButtonOfEachPageCode) {
-  const char* expected[] = {"TitleBtn", "MoonBtn", "ManzilBtn", nullptr, "SunBtn", "SeasonsBtn", "PhaseCalBtn", "CyclesBtn", nullptr};
-  for (int p = 0; p <= 8; ++p) {
-    if (expected[p]) EXPECT_STREQ(PageButton(static_cast<uint8_t>(p)), expected[p]) << p;
-    else EXPECT_EQ(PageButton(static_cast<uint8_t>(p)), nullptr) << p;
-  }
-}
 
 TEST(Window, SmallWindowAndHintBand) {
   EXPECT_FALSE(IsSmallWindow(475, 312));

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "commands/heartbeat.h"
+#include "commands/datecommands.h"
 #include "library/kevrant_api.h"
 #include "library/results.h"
 
@@ -88,21 +89,20 @@ struct Host : TRecalcHost {
   TClockReading clock{27, 13, 59};
   uint8_t page = 4;
   bool heartbeat = true, today = false, dialogOk = true;
-  TCurrentDate chosen{7, 4, 2025};
+  TCurrentDate chosen{7, 4, 2025}, shown{};
   int verses = 0, repaints = 0, colors = 0;
   TClockReading Clock() override { return clock; }
-  uint8_t CurrentPage() override { return page; }
+  uint8_t PageShown() override { return page; }
   bool HeartbeatEnabled() override { return heartbeat; }
   void SetHeartbeatEnabled(bool on) override { heartbeat = on; }
   void SetTodayEnabled(bool on) override { today = on; }
   void PickVerse(bool) override { ++verses; }
   void NewRandomVerseColor() override { ++colors; }
   void Repaint() override { ++repaints; }
-  bool RunDateDialog(bool) override {
-    DialogMonth = chosen.Month;
-    DialogDay = chosen.Day;
-    DialogYear = chosen.Year;
-    return dialogOk;
+  std::optional<TCurrentDate> RunDateDialog(bool, const TCurrentDate& offered) override {
+    shown = offered;
+    if (!dialogOk) return std::nullopt;
+    return chosen;
   }
   TCurrentDate RealToday() override { return {12, 27, 2026}; }
 };
@@ -170,14 +170,14 @@ TEST(HeartbeatDecision, Table) {
 TEST_F(Recalc, HeartbeatRecalculatesWithInitAndStoresTheClock) {
   Host h;
   h.clock = {27, 14, 0};
-  HeartbeatTimerTimer(h);
+  HeartbeatTick(h);
   EXPECT_EQ(calls, Expected(true, true, false));
   EXPECT_EQ(Heartbeat.LastHour, 14);
   EXPECT_EQ(Heartbeat.LastMinute, 0);
   EXPECT_EQ(h.verses, 1);
   EXPECT_EQ(h.repaints, 1);
   calls.clear();
-  HeartbeatTimerTimer(h);  // same minute: nothing
+  HeartbeatTick(h);  // same minute: nothing
   EXPECT_TRUE(calls.empty());
 }
 
@@ -214,6 +214,9 @@ TEST_F(Recalc, JumpToADateCancelledChangesNothing) {
   h.dialogOk = false;
   JumptoaDate1Click(h);
   EXPECT_EQ(calls, std::vector<std::string>{"GetCurDate"});
+  EXPECT_EQ(h.shown.Month, 6);  // the dialog is offered the library's date
+  EXPECT_EQ(h.shown.Day, 15);
+  EXPECT_EQ(h.shown.Year, 2024);
   EXPECT_TRUE(h.heartbeat);
   h.dialogOk = true;
   calls.clear();

@@ -457,22 +457,25 @@ TEST_F(PageLayout, HalfHeightHalvesTheDistances) {
 TEST(PageFrame, PageCommandsAndButtons) {
   EXPECT_FALSE(PageCommandChangesPage(1, 1));
   EXPECT_TRUE(PageCommandChangesPage(0, 1));
-  for (uint8_t p : {0, 1, 2, 4, 5}) EXPECT_TRUE(PageCommandNewVerseColour(p)) << int(p);
-  EXPECT_FALSE(PageCommandNewVerseColour(6));
-  EXPECT_FALSE(PageCommandNewVerseColour(7));
-  const char* buttons[8] = {"TitleBtn", "MoonBtn", "ManzilBtn", "", "SunBtn", "SeasonsBtn", "PhaseCalBtn", "CyclesBtn"};
-  const bool verse[8] = {true, true, true, false, true, true, true, false};
-  const bool attrs[8] = {false, true, true, false, true, false, true, false};
-  for (uint8_t p = 0; p < 8; ++p) {
-    EXPECT_EQ(PageButtonName(p), buttons[p]) << int(p);
-    EXPECT_EQ(PageHasVerseButton(p), verse[p]) << int(p);
-    EXPECT_EQ(PageHasAttributesButton(p), attrs[p]) << int(p);
+  for (uint8_t p : {0, 1, 2, 3, 4, 5, 8, 9}) EXPECT_TRUE(PageRow(p).NewVerseColour) << int(p);
+  EXPECT_FALSE(PageRow(6).NewVerseColour);
+  EXPECT_FALSE(PageRow(7).NewVerseColour);
+  const char* buttons[10] = {"TitleBtn", "MoonBtn",    "ManzilBtn",   "", "SunBtn", "SeasonsBtn",
+                             "PhaseCalBtn", "CyclesBtn", "", ""};
+  const bool verse[10] = {true, true, true, false, true, true, true, false, false, false};
+  const bool attrs[10] = {false, true, true, false, true, false, true, false, false, false};
+  for (uint8_t p = 0; p < 10; ++p) {
+    EXPECT_STREQ(PageRow(p).Button, buttons[p]) << int(p);
+    EXPECT_EQ(PageRow(p).VerseButton, verse[p]) << int(p);
+    EXPECT_EQ(PageRow(p).AttributesButton, attrs[p]) << int(p);
   }
-  EXPECT_EQ(PageButtonName(9), "");
-  const TVersePick picks[8] = {TVersePick::FrontCover, TVersePick::MoonPage, TVersePick::Mansion, TVersePick::None,
-                               TVersePick::Sun,        TVersePick::Seasons,  TVersePick::ByDate,  TVersePick::None};
-  for (uint8_t p = 0; p < 8; ++p) EXPECT_EQ(PageCommandVersePick(p), picks[p]) << int(p);
+  EXPECT_STREQ(PageRow(255).Button, "");
+  const TVersePick picks[9] = {TVersePick::FrontCover, TVersePick::MoonPage, TVersePick::Mansion,
+                               TVersePick::None,       TVersePick::Sun,      TVersePick::Seasons,
+                               TVersePick::ByDate,     TVersePick::None,     TVersePick::None};
+  for (uint8_t p = 0; p < 9; ++p) EXPECT_EQ(PageRow(p).VersePick, picks[p]) << int(p);
   EXPECT_TRUE(Build(3, Inputs(kLarge)).Items.empty());
+  EXPECT_TRUE(Build(8, Inputs(kLarge)).Items.empty());
 }
 
 TEST(PageFrame, WindowHint) {

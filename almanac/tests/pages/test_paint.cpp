@@ -219,7 +219,7 @@ TEST_F(PagePaint, EveryPageAtTwoSizes) {
       EXPECT_FALSE(plan.Items.empty());
       EXPECT_EQ(ctx.HintTop, plan.HintTop);
       EXPECT_EQ(ctx.YrCalBtnHint, " Calendar for 2026 ");
-      EXPECT_EQ(ctx.CheckedPageButton, PageButtonName(page));
+      EXPECT_EQ(ctx.CheckedPageButton, PageRow(page).Button);
     }
   }
 }
