@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calendar.h"
+#include "keys.h"
 #include "placetext.h"
 #include "regini.h"
 #include "timetext.h"
@@ -138,16 +139,16 @@ void ReadFullMoonTraditionFrom(const RegIniReader& kev) {
 }  // namespace
 
 void ReadFullMoonTradition() {
-  RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
+  RegIniReader kev(kev::kKevrantKey);
   ReadFullMoonTraditionFrom(kev);
 }
 
 void ReadSettings() {
   Settings& s = g.S;
-  RegIniReader kev("Software\\Quorvex\\Veltrane\\Kevrant");
-  s.Latitude = ReadPlace(kev, "Latitude", "42\xB0 39' 57\" N", 90.0, s.LatitudeText);
-  s.Longitude = ReadPlace(kev, "Longitude", "73\xB0 47' 56\" W", 180.0, s.LongitudeText);
-  s.PlaceName = kev.ReadString("Location", "PlaceName", "Albany").substr(0, 80);
+  RegIniReader kev(kev::kKevrantKey);
+  s.Latitude = ReadPlace(kev, "Latitude", kDefaultPlace.Latitude, 90.0, s.LatitudeText);
+  s.Longitude = ReadPlace(kev, "Longitude", kDefaultPlace.Longitude, 180.0, s.LongitudeText);
+  s.PlaceName = kev.ReadString("Location", "PlaceName", kDefaultPlace.PlaceName).substr(0, 80);
   s.SouthernHemisphere = kev.ReadBool("Location", "SouthernHemisphere", false);
   s.Language = LanguageFromSetting(kev.ReadString("Style", "Language", "Auto"), g.LanguageName);
   s.DebugZone = kev.ReadBool("Time", "DebugZone", false);
@@ -166,14 +167,14 @@ void ReadSettings() {
   s.LunisticeStyle = kev.ReadInteger("Style", "LunisticeStyle", 0);
   s.UseSystemTimeFormat = kev.ReadBool("Time", "UseSystemTimeFormat", false);
 
-  RegIniReader dev("Software\\Quorvex\\Veltrane\\Devices");
+  RegIniReader dev(kev::kDevicesKey);
   s.UseFPD = dev.ReadBool("FPD", "UseFPD", false);
   s.FpdSize = static_cast<uint8_t>(dev.ReadInteger("FPD", "Size", 2));
   s.FpdShowsSign = dev.ReadBool("FPD", "ShowsSign", true);
   s.FpdCentered = dev.ReadBool("FPD", "Centered", false);
   s.FpdLineOrder = dev.ReadString("FPD", "LineOrder", "0124").substr(0, 4);
 
-  RegIniReader fonts("Software\\Quorvex\\Veltrane\\Orvia");
+  RegIniReader fonts(kev::kOrviaKey);
   s.ZodAriesChar = FirstCharOr(fonts, "ZodFontAriesChar", 'A', 'A');
   s.ZodOphChar = FirstCharOr(fonts, "ZodFontOphChar", 'P', 'P');
   s.NodeAscChar = FirstCharOr(fonts, "NodeFontAscChar", 'N', '\x01');

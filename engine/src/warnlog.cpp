@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "home.h"
+#include "keys.h"
 #include "regini.h"
 
 namespace kev {
@@ -55,7 +56,7 @@ std::string FormatWarningLine(std::string_view date, std::string_view time, std:
 }
 
 void WriteWarning(std::string_view routine, std::string_view message) {
-  RegIniReader ini("Software\\Quorvex\\Veltrane\\Taskbar");
+  RegIniReader ini(kev::kTaskbarKey);
   if (!ini.ReadBool("Settings", "Logging", false)) return;
   std::string folder = GetModulePath(ThisModule());
   if (folder.empty()) return;

@@ -4,20 +4,21 @@
 
 #include <vector>
 
+#include "keys.h"
 #include "texts.h"
 
 namespace veltrane {
 
 std::string ReadRegString(const char* section, const char* value, const char* def, size_t bufferSize,
-                          const char* subKey) {
-  std::string path = std::string("Software\\Quorvex\\") + subKey + "\\" + section;
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+                          const char* key) {
+  std::string path = std::string(key) + "\\" + section;
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
     return def;
   std::vector<char> buf(bufferSize + 1, '\0');
   DWORD type = 0, size = static_cast<DWORD>(bufferSize);
-  LONG r = RegQueryValueExA(key, value, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
-  RegCloseKey(key);
+  LONG r = RegQueryValueExA(opened, value, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
+  RegCloseKey(opened);
   if (r != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ) || size > bufferSize) return def;
   buf[size < bufferSize ? size : bufferSize] = '\0';
   std::string text(buf.data());
@@ -25,9 +26,9 @@ std::string ReadRegString(const char* section, const char* value, const char* de
   return text;
 }
 
-int ReadRegInt(const char* section, const char* value, int def, const char* subKey) {
+int ReadRegInt(const char* section, const char* value, int def, const char* key) {
   const char kMissing[] = "\x01";
-  std::string text = ReadRegString(section, value, kMissing, 64, subKey);
+  std::string text = ReadRegString(section, value, kMissing, 64, key);
   if (text == kMissing) return def;
   return ParseSettingInt(text.c_str());
 }
@@ -35,7 +36,7 @@ int ReadRegInt(const char* section, const char* value, int def, const char* subK
 SettingSource TaskbarSettingSource() {
   return [](const char* value, size_t bufferSize, std::string& out) {
     const char kMissing[] = "\x01";
-    out = ReadRegString("Settings", value, kMissing, bufferSize, "Veltrane\\Taskbar");
+    out = ReadRegString("Settings", value, kMissing, bufferSize, kev::kTaskbarKey);
     return out != kMissing;
   };
 }

@@ -9,11 +9,11 @@
 
 namespace veltrane {
 
-// Reads "Software\Quorvex\" + subKey + "\" + section, value; the default when the key cannot be
-// opened or the text does not fit the buffer.
+// Reads key + "\" + section, value (key below HKEY_CURRENT_USER, keys.h); the default when the key
+// cannot be opened or the text does not fit the buffer.
 std::string ReadRegString(const char* section, const char* value, const char* def, size_t bufferSize,
-                          const char* subKey);
-int ReadRegInt(const char* section, const char* value, int def, const char* subKey);
+                          const char* key);
+int ReadRegInt(const char* section, const char* value, int def, const char* key);
 // The Settings section of Veltrane\Taskbar.
 SettingSource TaskbarSettingSource();
 

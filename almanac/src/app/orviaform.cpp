@@ -8,6 +8,7 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "home.h"
+#include "keys.h"
 #include "library/kevrant_api.h"
 #include "settings/localenames.h"
 #include "settings/orviasettings.h"
@@ -253,11 +254,11 @@ void TOrviaForm::FormShow(cl::TObject*) {
     OrviaDialogs.ResetDialog(*this);
   if (GeographicResetRequested) {
     {
-      cl::TRegIniFile ini("Software\\Quorvex\\Veltrane\\Kevrant");
-      ini.WriteString("Location", "Latitude", "42\xB0 39' 57\" N");
-      ini.WriteString("Location", "Longitude", "73\xB0 47' 56\" W");
-      ini.WriteString("Location", "PlaceName", "Albany");
-      ini.WriteString("Location", "AreaName", "New York");
+      cl::TRegIniFile ini(kev::kKevrantKey);
+      ini.WriteString("Location", "Latitude", kev::kDefaultPlace.Latitude);
+      ini.WriteString("Location", "Longitude", kev::kDefaultPlace.Longitude);
+      ini.WriteString("Location", "PlaceName", kev::kDefaultPlace.PlaceName);
+      ini.WriteString("Location", "AreaName", kev::kDefaultPlace.AreaName);
     }
     MessageBoxA(nullptr, "Please close the Full Almanack and the Taskbar Almanack and then relaunch",
                 "Veltrane Geographic Reset", MB_OK | MB_ICONINFORMATION);

@@ -6,6 +6,7 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "drawing/drawhelpers.h"
+#include "keys.h"
 #include "localetime.h"
 #include "settings/orviasettings.h"
 #include "pagecalc.h"
@@ -61,12 +62,12 @@ void ApplyFont(cl::TCanvas& canvas, const TFontState& f) {
 
 // Reads what the pages take from the library's own key.
 void ReadKevrantKey(TPageInputs& in) {
-  cl::TRegIniFile ini("Software\\Quorvex\\Veltrane\\Kevrant");
+  cl::TRegIniFile ini(kev::kKevrantKey);
   in.UseSystemTimeFormat = ini.ReadBool("Time", "UseSystemTimeFormat", false);
-  in.Latitude = ini.ReadString("Location", "Latitude", "42\xB0 39' 57\" N");
-  in.Longitude = ini.ReadString("Location", "Longitude", "73\xB0 47' 56\" W");
-  in.AreaName = ini.ReadString("Location", "AreaName", "New York");
-  in.PlaceName = ini.ReadString("Location", "PlaceName", "Albany");
+  in.Latitude = ini.ReadString("Location", "Latitude", kev::kDefaultPlace.Latitude);
+  in.Longitude = ini.ReadString("Location", "Longitude", kev::kDefaultPlace.Longitude);
+  in.AreaName = ini.ReadString("Location", "AreaName", kev::kDefaultPlace.AreaName);
+  in.PlaceName = ini.ReadString("Location", "PlaceName", kev::kDefaultPlace.PlaceName);
 }
 
 TPageInputs GatherInputs(const RECT& client, const TPageContext& ctx) {

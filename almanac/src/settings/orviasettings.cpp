@@ -1,6 +1,7 @@
 #include "orviasettings.h"
 
 #include "classlib/reginifile.h"
+#include "keys.h"
 
 namespace orvia {
 
@@ -13,10 +14,10 @@ TBrindorRegBool DebugDOW;
 
 void ReadOrviaSettings(const std::string& verseFontName, int32_t verseFontSize, const std::string& programFolder) {
   TOrviaSettings& s = Settings;
-  SettingsIni = new cl::TRegIniFile("Software\\Quorvex\\Veltrane\\Devices");
+  SettingsIni = new cl::TRegIniFile(kev::kDevicesKey);
   s.ShowPocketPC.Init("PocketPC", "ShowPocketPC", false);
   delete SettingsIni;
-  SettingsIni = new cl::TRegIniFile("Software\\Quorvex\\Veltrane\\Orvia");
+  SettingsIni = new cl::TRegIniFile(kev::kOrviaKey);
 
   s.StartWidth.Init("Window", "StartWidth", -1);
   s.StartHeight.Init("Window", "StartHeight", -1);

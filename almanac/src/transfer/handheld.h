@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "KevrantText.h"
+#include "keys.h"
 
 namespace orvia {
 
@@ -34,8 +35,8 @@ std::string EventCaptionField(const TDiurnalEvent& event);
 struct TPocketHeaderInputs {
   int Year = 0;
   std::string Version;
-  std::string PlaceName = "Albany", AreaName = "New York";
-  std::string Latitude = "42\xB0 39' 57\" N", Longitude = "73\xB0 47' 56\" W";
+  std::string PlaceName = kev::kDefaultPlace.PlaceName, AreaName = kev::kDefaultPlace.AreaName;
+  std::string Latitude = kev::kDefaultPlace.Latitude, Longitude = kev::kDefaultPlace.Longitude;
   std::string TimeZoneName;
   bool Southern = false;
   std::string AscendingNode, DescendingNode;

@@ -10,6 +10,7 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "exportprog.h"
+#include "keys.h"
 #include "library/kevrant_api.h"
 #include "library/results.h"
 #include "settings/versiontext.h"
@@ -171,12 +172,12 @@ TPocketHeaderInputs ReadPocketHeaderInputs(int year) {
   std::string build, product;
   GetFileVersionStrings("ORVIA.EXE", in.Version, build, product);
   {
-    cl::TRegIniFile ini("Software\\Quorvex\\Veltrane\\Kevrant");
+    cl::TRegIniFile ini(kev::kKevrantKey);
     in.CrabTerm = ini.ReadString("Style", "CrabTerm", "Crabba");
     in.Latitude = ini.ReadString("Location", "Latitude", in.Latitude);
     in.Longitude = ini.ReadString("Location", "Longitude", in.Longitude);
-    in.PlaceName = ini.ReadString("Location", "PlaceName", "Albany");
-    in.AreaName = ini.ReadString("Location", "AreaName", "New York");
+    in.PlaceName = ini.ReadString("Location", "PlaceName", in.PlaceName);
+    in.AreaName = ini.ReadString("Location", "AreaName", in.AreaName);
   }
   char zone[266] = {};
   Kevrant->GetTimeZoneName(zone);

@@ -12,7 +12,8 @@ namespace {
 class RegistryTest : public ::testing::Test {
  protected:
   std::string sub = "VeltraneUnit" + std::to_string(GetCurrentProcessId());
-  std::string path = "Software\\Quorvex\\" + sub + "\\Settings";
+  std::string key = "Software\\Quorvex\\" + sub;
+  std::string path = key + "\\Settings";
   void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\Quorvex\\" + sub).c_str()); }
   void Set(const char* name, DWORD type, const void* data, DWORD size) {
     HKEY key = nullptr;
@@ -27,10 +28,10 @@ class RegistryTest : public ::testing::Test {
 };
 
 TEST_F(RegistryTest, MissingKeyOrValueGivesTheDefault) {
-  EXPECT_EQ(ReadRegString("Settings", "Nothing", "dflt", 64, sub.c_str()), "dflt");
-  EXPECT_EQ(ReadRegInt("Settings", "Nothing", 7, sub.c_str()), 7);
+  EXPECT_EQ(ReadRegString("Settings", "Nothing", "dflt", 64, key.c_str()), "dflt");
+  EXPECT_EQ(ReadRegInt("Settings", "Nothing", 7, key.c_str()), 7);
   SetText("Other", "1");
-  EXPECT_EQ(ReadRegString("Settings", "Nothing", "dflt", 64, sub.c_str()), "dflt");
+  EXPECT_EQ(ReadRegString("Settings", "Nothing", "dflt", 64, key.c_str()), "dflt");
 }
 
 TEST_F(RegistryTest, TextsAndIntegers) {
@@ -38,26 +39,26 @@ TEST_F(RegistryTest, TextsAndIntegers) {
   SetText("Count", "15 minutes");
   SetText("Word", "many");
   SetText("Empty", "");
-  EXPECT_EQ(ReadRegString("Settings", "Name", "dflt", 64, sub.c_str()), "Night Sky");
-  EXPECT_EQ(ReadRegInt("Settings", "Count", 2, sub.c_str()), 15);
-  EXPECT_EQ(ReadRegInt("Settings", "Word", 2, sub.c_str()), 0);
-  EXPECT_EQ(ReadRegInt("Settings", "Empty", 2, sub.c_str()), 0);
-  EXPECT_EQ(ReadRegString("Settings", "Empty", "dflt", 64, sub.c_str()), "");
+  EXPECT_EQ(ReadRegString("Settings", "Name", "dflt", 64, key.c_str()), "Night Sky");
+  EXPECT_EQ(ReadRegInt("Settings", "Count", 2, key.c_str()), 15);
+  EXPECT_EQ(ReadRegInt("Settings", "Word", 2, key.c_str()), 0);
+  EXPECT_EQ(ReadRegInt("Settings", "Empty", 2, key.c_str()), 0);
+  EXPECT_EQ(ReadRegString("Settings", "Empty", "dflt", 64, key.c_str()), "");
 }
 
 TEST_F(RegistryTest, TextThatDoesNotFitOrIsNoTextGivesTheDefault) {
   SetText("Long", std::string(600, 'a'));
-  EXPECT_EQ(ReadRegString("Settings", "Long", "dflt", 512, sub.c_str()), "dflt");
+  EXPECT_EQ(ReadRegString("Settings", "Long", "dflt", 512, key.c_str()), "dflt");
   SetText("Fits", std::string(511, 'a'));
-  EXPECT_EQ(ReadRegString("Settings", "Fits", "dflt", 512, sub.c_str()), std::string(511, 'a'));
+  EXPECT_EQ(ReadRegString("Settings", "Fits", "dflt", 512, key.c_str()), std::string(511, 'a'));
   SetText("Exact", std::string(512, 'a'));  // no room for the terminator
-  EXPECT_EQ(ReadRegString("Settings", "Exact", "dflt", 512, sub.c_str()), "dflt");
+  EXPECT_EQ(ReadRegString("Settings", "Exact", "dflt", 512, key.c_str()), "dflt");
   DWORD number = 5;
   Set("Dword", REG_DWORD, &number, sizeof number);
-  EXPECT_EQ(ReadRegInt("Settings", "Dword", 9, sub.c_str()), 9);
+  EXPECT_EQ(ReadRegInt("Settings", "Dword", 9, key.c_str()), 9);
   const char unterminated[4] = {'4', '2', 'x', 'y'};
   Set("Raw", REG_SZ, unterminated, sizeof unterminated);
-  EXPECT_EQ(ReadRegInt("Settings", "Raw", 9, sub.c_str()), 42);
+  EXPECT_EQ(ReadRegInt("Settings", "Raw", 9, key.c_str()), 42);
 }
 
 }  // namespace
