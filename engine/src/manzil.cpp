@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "state.h"
 #include "textutil.h"
 #include "warnlog.h"
@@ -9,9 +10,6 @@
 namespace kev {
 
 namespace {
-
-constexpr double kRad = 3.14159265358979323846 / 180.0;
-constexpr double kObliquity = 23.441884;
 
 struct ManzilText {
   const char* Arabic;

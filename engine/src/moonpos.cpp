@@ -4,17 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "angles.h"
 #include "calendar.h"
 #include "state.h"
 #include "timezone.h"
 
 namespace kev {
-
-namespace {
-constexpr double kRad = 3.14159265358979323846 / 180.0;
-inline double SinD(double x) { return std::sin(x * kRad); }
-inline double CosD(double x) { return std::cos(x * kRad); }
-}  // namespace
 
 double Norm360(double x) {
   double r = std::fmod(x, 360.0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "angles.h"
 #include "calendar.h"
 #include "textutil.h"
 
@@ -11,15 +12,10 @@ namespace kev {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
-constexpr double kObliquity = 23.441884;
 constexpr double kEarthRadii = 60.268322;  // mean distance in Earth radii
 constexpr double kFlattening = 0.996647;
 constexpr double kRefraction = 0.56666666667;
 
-double SinD(double x) { return std::sin(x * kRad); }
-double CosD(double x) { return std::cos(x * kRad); }
 double TanD(double x) { return std::tan(x * kRad); }
 
 double Wrap24(double h) {

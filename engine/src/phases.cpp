@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "angles.h"
 #include "calendar.h"
 #include "moonpos.h"
 #include "state.h"
@@ -15,9 +16,6 @@
 namespace kev {
 
 namespace {
-constexpr double kRad = 3.14159265358979323846 / 180.0;
-inline double S(double x) { return std::sin(x * kRad); }
-inline double C(double x) { return std::cos(x * kRad); }
 
 // The lunation nearest to a Julian day, from the series' mean new moon. (The year count times
 // 12.3685 lunations per year holds only near 1900: that rate is the Julian year's, and against the
@@ -81,24 +79,24 @@ double PhaseEventJdUt(int32_t k, int kind) {
   double kk = k + 0.25 * kind;
   double T = kk / 1236.85, T2 = T * T, T3 = T2 * T;
   double jd = 2415020.75933 + 29.53058868 * kk + 0.0001178 * T2 - 0.000000155 * T3 +
-              0.00033 * S(166.56 + 132.87 * T - 0.009173 * T2);
+              0.00033 * SinD(166.56 + 132.87 * T - 0.009173 * T2);
   double M = Norm360(359.2242 + 29.10535608 * kk - 0.0000333 * T2 - 0.00000347 * T3);
   double Mp = Norm360(306.0253 + 385.816918 * kk + 0.0107306 * T2 + 0.00001236 * T3);
   double F = Norm360(21.2964 + 390.67050646 * kk - 0.0016528 * T2 - 0.00000239 * T3);
   double c;
   if (kind == 0 || kind == 2) {
-    c = (0.1734 - 0.000393 * T) * S(M) + 0.0021 * S(2 * M) - 0.4068 * S(Mp) + 0.0161 * S(2 * Mp) -
-        0.0004 * S(3 * Mp) + 0.0104 * S(2 * F) - 0.0051 * S(M + Mp) - 0.0074 * S(M - Mp) +
-        0.0004 * S(2 * F + M) - 0.0004 * S(2 * F - M) - 0.0006 * S(2 * F + Mp) +
-        0.0010 * S(2 * F - Mp) + 0.0005 * S(M + 2 * Mp);
+    c = (0.1734 - 0.000393 * T) * SinD(M) + 0.0021 * SinD(2 * M) - 0.4068 * SinD(Mp) + 0.0161 * SinD(2 * Mp) -
+        0.0004 * SinD(3 * Mp) + 0.0104 * SinD(2 * F) - 0.0051 * SinD(M + Mp) - 0.0074 * SinD(M - Mp) +
+        0.0004 * SinD(2 * F + M) - 0.0004 * SinD(2 * F - M) - 0.0006 * SinD(2 * F + Mp) +
+        0.0010 * SinD(2 * F - Mp) + 0.0005 * SinD(M + 2 * Mp);
   } else {
-    c = (0.1721 - 0.0004 * T) * S(M) + 0.0021 * S(2 * M) - 0.6280 * S(Mp) + 0.0089 * S(2 * Mp) -
-        0.0004 * S(3 * Mp) + 0.0079 * S(2 * F) - 0.0119 * S(M + Mp) - 0.0047 * S(M - Mp) +
-        0.0003 * S(2 * F + M) - 0.0004 * S(2 * F - M) - 0.0006 * S(2 * F + Mp) +
-        0.0021 * S(2 * F - Mp) + 0.0003 * S(M + 2 * Mp) + 0.0004 * S(M - 2 * Mp) -
-        0.0003 * S(2 * M + Mp);
-    if (kind == 1) c += 0.0028 - 0.0004 * C(M) + 0.0003 * C(Mp);
-    else c += -0.0028 + 0.0004 * C(M) - 0.0003 * C(Mp);
+    c = (0.1721 - 0.0004 * T) * SinD(M) + 0.0021 * SinD(2 * M) - 0.6280 * SinD(Mp) + 0.0089 * SinD(2 * Mp) -
+        0.0004 * SinD(3 * Mp) + 0.0079 * SinD(2 * F) - 0.0119 * SinD(M + Mp) - 0.0047 * SinD(M - Mp) +
+        0.0003 * SinD(2 * F + M) - 0.0004 * SinD(2 * F - M) - 0.0006 * SinD(2 * F + Mp) +
+        0.0021 * SinD(2 * F - Mp) + 0.0003 * SinD(M + 2 * Mp) + 0.0004 * SinD(M - 2 * Mp) -
+        0.0003 * SinD(2 * M + Mp);
+    if (kind == 1) c += 0.0028 - 0.0004 * CosD(M) + 0.0003 * CosD(Mp);
+    else c += -0.0028 + 0.0004 * CosD(M) - 0.0003 * CosD(Mp);
   }
   return jd + c;
 }

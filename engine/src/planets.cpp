@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "calendar.h"
 #include "manzil.h"
 #include "moonsign.h"
@@ -12,10 +13,6 @@
 namespace kev {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
-constexpr double kObliquity = 23.441884;
 
 struct Elements {
   double Period, EpochLongitude, Perihelion, Eccentricity, Axis, Inclination, Node;

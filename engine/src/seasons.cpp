@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "calendar.h"
 #include "moonpos.h"
 #include "state.h"
@@ -11,9 +12,6 @@
 namespace kev {
 
 namespace {
-constexpr double kRad = 3.14159265358979323846 / 180.0;
-inline double S(double x) { return std::sin(x * kRad); }
-inline double C(double x) { return std::cos(x * kRad); }
 const char* const kNorthNames[4] = {"Vernal Equinox", "Summer Solstice", "Autumnal Equinox", "Winter Solstice"};
 const char* const kNorthWords[4] = {"Spring", "Summer", "Fall", "Winter"};
 const char* const kSouthNames[4] = {"Autumnal Equinox", "Winter Solstice", "Vernal Equinox", "Summer Solstice"};
@@ -24,11 +22,11 @@ double SunApparentLongitude(double jd) {
   double T = (jd - 2415020.0) / 36525.0, T2 = T * T;
   double L = Norm360(279.69668 + 36000.76892 * T + 0.0003025 * T2);
   double M = Norm360(358.47583 + 35999.04975 * T + 0.00015 * T2 + 0.0000033 * T2 * T);
-  double Cc = (1.919469 - 0.004789 * T - 0.000014 * T2) * S(M) + (0.020094 - 0.0001 * T) * S(2 * M) +
-              0.000293 * S(3 * M);
-  return L + Cc + 0.00134 * C(153.23 + 22518.7541 * T) + 0.00154 * C(216.57 + 45037.5082 * T) +
-         0.002 * C(312.69 + 32964.3577 * T) + 0.00179 * S(350.74 + 445267.1142 * T + 0.00144 * T2) +
-         0.00178 * S(231.19 + 20.2 * T) - 0.00569 - 0.00479 * S(259.18 - 1934.142 * T);
+  double Cc = (1.919469 - 0.004789 * T - 0.000014 * T2) * SinD(M) + (0.020094 - 0.0001 * T) * SinD(2 * M) +
+              0.000293 * SinD(3 * M);
+  return L + Cc + 0.00134 * CosD(153.23 + 22518.7541 * T) + 0.00154 * CosD(216.57 + 45037.5082 * T) +
+         0.002 * CosD(312.69 + 32964.3577 * T) + 0.00179 * SinD(350.74 + 445267.1142 * T + 0.00144 * T2) +
+         0.00178 * SinD(231.19 + 20.2 * T) - 0.00569 - 0.00479 * SinD(259.18 - 1934.142 * T);
 }
 
 double SeasonJd(int k, int32_t year) {
@@ -41,7 +39,7 @@ double SeasonJd(int k, int32_t year) {
     default: jde = 1721414.392 + 365.2428898 * y - 0.010965 * Y2 - 0.0084885 * Y3; break;
   }
   for (int i = 0; i < 100; ++i) {
-    double corr = 58.0 * S(90.0 * k - SunApparentLongitude(jde));
+    double corr = 58.0 * SinD(90.0 * k - SunApparentLongitude(jde));
     jde += corr;
     if (std::fabs(corr) < 0.001) break;
   }

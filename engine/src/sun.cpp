@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "calendar.h"
 #include "moonpos.h"
 #include "state.h"
@@ -11,7 +12,6 @@
 namespace kev {
 
 namespace {
-constexpr double kRad = 3.14159265358979323846 / 180.0;
 double Wrap24(double h) {
   h = std::fmod(h, 24.0);
   if (h < 0) h += 24.0;
