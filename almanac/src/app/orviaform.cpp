@@ -8,6 +8,7 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "home.h"
+#include "itemnames.h"
 #include "keys.h"
 #include "library/kevrant_api.h"
 #include "settings/localenames.h"
@@ -65,8 +66,8 @@ void TOrviaForm::FormCreate(cl::TObject*) {
   NextBackgroundPending = 0;
   ClearBackgroundRequested = 0;
   GeographicResetRequested = 0;
-  Items().SetVisible("TurnGoldOff1", false);
-  Items().SetVisible("VeltraneGoldSep", false);
+  Items().SetVisible(orvia::item::TurnGoldOff1, false);
+  Items().SetVisible(orvia::item::VeltraneGoldSep, false);
   HandheldAvailable = kev::LoadActiveSyncApi() ? 1 : 0;
   orvia::LoadLocaleMonthNames();
   orvia::LoadLocaleDayNames();
@@ -93,8 +94,8 @@ void TOrviaForm::FormCreate(cl::TObject*) {
                                                                            : orvia::TPanelAlignment::Centre);
   if (Settings.RandomPLColor.Value()) {
     Settings.PLFontColor.SetValue(orvia::RandomPastelColour(OrviaRandom));
-    Items().SetChecked("RandomPoemLoreColor1", true);
-    Items().SetEnabled("PoemLoreFontColor1", false);
+    Items().SetChecked(orvia::item::RandomPoemLoreColor1, true);
+    Items().SetEnabled(orvia::item::PoemLoreFontColor1, false);
   }
   CaptionPrefix = Caption() + " " + "/" + " ";
 
@@ -103,33 +104,33 @@ void TOrviaForm::FormCreate(cl::TObject*) {
     Items().SetToolbarImages(icons.ImageList);
     Items().SetChecked(icons.MenuItem, true);
   }
-  if (Settings.ShowCitation.Value()) Items().SetChecked("PoemLoreCitation1", true);
+  if (Settings.ShowCitation.Value()) Items().SetChecked(orvia::item::PoemLoreCitation1, true);
   if (Settings.Moonglow.Value()) {
-    Items().SetChecked("Moonglow1", true);
-    Items().SetChecked("Moonglow2", true);
+    Items().SetChecked(orvia::item::Moonglow1, true);
+    Items().SetChecked(orvia::item::Moonglow2, true);
   }
   ApplyStartPlacement();
-  if (Settings.ShowMoonLoc.Value() == 2) Items().SetChecked("CompassDirs1", true);
+  if (Settings.ShowMoonLoc.Value() == 2) Items().SetChecked(orvia::item::CompassDirs1, true);
   if (Width() == orvia::kDefaultWidth && Height() == orvia::kDefaultHeight)
-    Items().SetEnabled("ReturntoDefaultSize1", false);
+    Items().SetEnabled(orvia::item::ReturntoDefaultSize1, false);
 
   orvia::TVerseFilters filters = orvia::NormalisedFilters(
       {Settings.ShowLoreOnly.Value(), Settings.ShowPoemOnly.Value(), Settings.ShowAgeOnly.Value()});
   Settings.ShowLoreOnly.SetValue(filters.LoreOnly);
   Settings.ShowPoemOnly.SetValue(filters.PoemOnly);
   Settings.ShowAgeOnly.SetValue(filters.AgeOnly);
-  Items().SetChecked("AllPoemLore1", true);
+  Items().SetChecked(orvia::item::AllPoemLore1, true);
   if (filters.LoreOnly || filters.PoemOnly || filters.AgeOnly) Items().SetChecked(orvia::FilterMenuItem(filters), true);
 
   SetTodayEnabled(false);
   char system[MAX_PATH + 1] = {};
   UINT n = GetSystemDirectoryA(system, MAX_PATH);
   if (n > 0 && n < MAX_PATH && FileExists(std::string(system) + "\\WININET.DLL"))
-    Items().SetEnabled("UpdateVeltrane1", true);
+    Items().SetEnabled(orvia::item::UpdateVeltrane1, true);
   if (orvia::IsDefaultFontSet(Settings.PriFontName.Value(), Settings.PriFontSize.Value(), Settings.PriFontStyle.Value(),
                               Settings.PLFontName.Value(), Settings.PLFontSize.Value(), Settings.PLFontStyle.Value()))
-    Items().SetEnabled("UseDefaultFont1", false);
-  if (!HandheldAvailable || !Settings.ShowPocketPC.Value()) Items().SetVisible("Pocket1", false);
+    Items().SetEnabled(orvia::item::UseDefaultFont1, false);
+  if (!HandheldAvailable || !Settings.ShowPocketPC.Value()) Items().SetVisible(orvia::item::Pocket1, false);
 
   ::CurrentPage = orvia::StartPageCode(Settings.StartPage.Value());
   if (const char* button = orvia::PageRow(::CurrentPage).Button; *button) Items().SetChecked(button, true);
@@ -194,8 +195,8 @@ void TOrviaForm::ApplyCommandLine() {
       cl::Application()->Terminate();
       break;
     case orvia::TStartSwitch::Open:
-      Items().SetEnabled("ExitBtn", false);
-      Items().SetEnabled("Exit1", false);
+      Items().SetEnabled(orvia::item::ExitBtn, false);
+      Items().SetEnabled(orvia::item::Exit1, false);
       EnableMenuItem(GetSystemMenu(Handle(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_DISABLED | MF_GRAYED);
       break;
     case orvia::TStartSwitch::None:
@@ -273,7 +274,7 @@ void TOrviaForm::FormResize(cl::TObject*) {
   SmallWindow = orvia::IsSmallWindow(ClientWidth(), ClientHeight()) ? 1 : 0;
   Invalidate();
   if (Width() != orvia::kDefaultWidth || Height() != orvia::kDefaultHeight)
-    Items().SetEnabled("ReturntoDefaultSize1", true);
+    Items().SetEnabled(orvia::item::ReturntoDefaultSize1, true);
 }
 
 void TOrviaForm::MainDockResize(cl::TObject*) { Invalidate(); }
@@ -295,9 +296,9 @@ void TOrviaForm::FormPaint(cl::TObject*) {
   HintTop = c.HintTop;
   SetHint(c.WindowHint);
   if (!c.CheckedPageButton.empty()) Items().SetChecked(c.CheckedPageButton, true);
-  Items().SetEnabled("PoemLoreBtn", c.PoemLoreBtnEnabled);
-  Items().SetEnabled("AstroAttrBtn", c.AstroAttrBtnEnabled);
-  Items().SetHint("YrCalBtn", c.YrCalBtnHint);
+  Items().SetEnabled(orvia::item::PoemLoreBtn, c.PoemLoreBtnEnabled);
+  Items().SetEnabled(orvia::item::AstroAttrBtn, c.AstroAttrBtnEnabled);
+  Items().SetHint(orvia::item::YrCalBtn, c.YrCalBtnHint);
 }
 
 void TOrviaForm::OneShotFadeInTimerTimer(cl::TObject*) {
@@ -405,7 +406,7 @@ void TOrviaForm::PoemLoreBtnClick(cl::TObject*) {
 
 void TOrviaForm::CompassDirs1Click(cl::TObject*) {
   Settings.ShowMoonLoc.SetValue(Settings.ShowMoonLoc.Value() == 2 ? 0 : 2);
-  Items().SetChecked("CompassDirs1", Settings.ShowMoonLoc.Value() == 2);
+  Items().SetChecked(orvia::item::CompassDirs1, Settings.ShowMoonLoc.Value() == 2);
   InvalidateRect(orvia::CompassRect);
 }
 
@@ -442,8 +443,8 @@ bool TOrviaForm::HeartbeatEnabled() { return HeartbeatTimer->Enabled(); }
 void TOrviaForm::SetHeartbeatEnabled(bool on) { HeartbeatTimer->SetEnabled(on); }
 
 void TOrviaForm::SetTodayEnabled(bool on) {
-  Items().SetEnabled("Today1", on);
-  Items().SetEnabled("TodayBtn", on);
+  Items().SetEnabled(orvia::item::Today1, on);
+  Items().SetEnabled(orvia::item::TodayBtn, on);
 }
 
 void TOrviaForm::PickVerse(bool general) {

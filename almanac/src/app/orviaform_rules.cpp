@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "itemnames.h"
 #include "pages/pagetable.h"
 
 namespace orvia {
@@ -102,22 +103,22 @@ TVerseFilters NormalisedFilters(const TVerseFilters& f) {
 
 const char* FilterMenuItem(const TVerseFilters& f) {
   // Checked in this order; the items are one radio group, so the last checked wins.
-  const char* item = "AllPoemLore1";
-  if (f.LoreOnly) item = "ShowMoonloreOnly1";
-  if (f.AgeOnly) item = "ShowAgeOnly1";
-  if (f.PoemOnly) item = "ShowMoonPoemsOnly1";
-  return item;
+  const char* checked = item::AllPoemLore1;
+  if (f.LoreOnly) checked = item::ShowMoonloreOnly1;
+  if (f.AgeOnly) checked = item::ShowAgeOnly1;
+  if (f.PoemOnly) checked = item::ShowMoonPoemsOnly1;
+  return checked;
 }
 
 TIconSet ToolbarIconSet(int32_t theme) {
   switch (theme) {
-    case 0: return {"ToolbarDefault32", "TBDefMed"};
-    case 1: return {"ToolbarDefault48", "TBDefLg"};
-    case 2: return {"ToolbarDefault24", "TBDefSmall"};
-    case 3: return {"CrystalAltImageList", "TBCrystalAlt"};
-    case 4: return {"VistaImageList", "TBVista"};
-    case 5: return {"AbstractXPImageList", "TBAbstractXP"};
-    case 6: return {"RillaImageList", "TBRilla"};
+    case 0: return {"ToolbarDefault32", item::TBDefMed};
+    case 1: return {"ToolbarDefault48", item::TBDefLg};
+    case 2: return {"ToolbarDefault24", item::TBDefSmall};
+    case 3: return {"CrystalAltImageList", item::TBCrystalAlt};
+    case 4: return {"VistaImageList", item::TBVista};
+    case 5: return {"AbstractXPImageList", item::TBAbstractXP};
+    case 6: return {"RillaImageList", item::TBRilla};
   }
   return {nullptr, nullptr};
 }

@@ -12,6 +12,7 @@
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "fake_kevrant.h"
+#include "app/itemnames.h"
 #include "library/kevrant_api.h"
 #include "transfer/handheldcmd.h"
 #include "app/orviaform.h"
@@ -31,10 +32,21 @@ struct RecordingStatus : orvia::TStatusBarSink {
 struct RecordingItems : orvia::TFrameworkItems {
   std::vector<std::string> log;
   RecordingStatus status;
-  void SetChecked(const std::string& i, bool on) override { log.push_back("checked " + i + " " + (on ? "1" : "0")); }
-  void SetEnabled(const std::string& i, bool on) override { log.push_back("enabled " + i + " " + (on ? "1" : "0")); }
-  void SetVisible(const std::string& i, bool on) override { log.push_back("visible " + i + " " + (on ? "1" : "0")); }
-  void SetHint(const std::string& i, const std::string& h) override { log.push_back("hint " + i + " " + h); }
+  // An item the framework would not find fails the test instead of doing nothing.
+  static const std::string& Known(const std::string& i) {
+    if (!orvia::item::IsKnown(i)) ADD_FAILURE() << "unknown item name \"" << i << "\"";
+    return i;
+  }
+  void SetChecked(const std::string& i, bool on) override {
+    log.push_back("checked " + Known(i) + " " + (on ? "1" : "0"));
+  }
+  void SetEnabled(const std::string& i, bool on) override {
+    log.push_back("enabled " + Known(i) + " " + (on ? "1" : "0"));
+  }
+  void SetVisible(const std::string& i, bool on) override {
+    log.push_back("visible " + Known(i) + " " + (on ? "1" : "0"));
+  }
+  void SetHint(const std::string& i, const std::string& h) override { log.push_back("hint " + Known(i) + " " + h); }
   void SetToolbarImages(const std::string& list) override { log.push_back("images " + list); }
   orvia::TStatusBarSink* StatusBar() override { return &status; }
   void SetStatusPanelAlignment(int p, orvia::TPanelAlignment a) override {
