@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "classlib/handles.h"
+
 namespace {
 
 // The colour and mask bitmaps of an icon, deleted at scope end.
@@ -20,24 +22,11 @@ struct IconBitmaps {
 };
 
 // A memory DC holding one bitmap, released at scope end.
-class SelectedBitmap {
+class SelectedBitmap : public cl::TMemoryDC {
  public:
-  explicit SelectedBitmap(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_) old_ = SelectObject(dc_, bitmap);
+  explicit SelectedBitmap(HBITMAP bitmap) {
+    if (Get()) Select(bitmap);
   }
-  ~SelectedBitmap() {
-    if (dc_) {
-      SelectObject(dc_, old_);
-      DeleteDC(dc_);
-    }
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
 };
 
 int BitmapBits(HBITMAP bitmap) {
@@ -159,10 +148,9 @@ void GraphicToPng(cl::TGraphic* graphic, std::unique_ptr<TPngPicture>& png) {
         hasMask = true;
         BITMAPV4HEADER header = AlphaBitmapHeader(width, -height);
         std::vector<uint32_t> pixels(size_t(width) * height);
-        HDC screen = GetDC(nullptr);
-        const int rows = GetDIBits(screen, parts.info.hbmColor, 0, UINT(height), pixels.data(),
+        cl::TScreenDC screen;
+        const int rows = GetDIBits(screen.Get(), parts.info.hbmColor, 0, UINT(height), pixels.data(),
                                    reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-        ReleaseDC(nullptr, screen);
         bool anyAlpha = false;
         for (uint32_t p : pixels) anyAlpha |= (p >> 24) != 0;
         if (rows > 0 && anyAlpha) {

@@ -4,63 +4,9 @@
 #include <climits>
 #include <cstring>
 
+#include "classlib/handles.h"
+
 namespace {
-
-// A GDI object deleted at scope end.
-class GdiObject {
- public:
-  explicit GdiObject(HGDIOBJ object = nullptr) : object_(object) {}
-  ~GdiObject() {
-    if (object_) DeleteObject(object_);
-  }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-  HGDIOBJ Get() const { return object_; }
-  HGDIOBJ Release() {
-    HGDIOBJ o = object_;
-    object_ = nullptr;
-    return o;
-  }
-
- private:
-  HGDIOBJ object_;
-};
-
-// A memory DC with one object selected into it, both released at scope end (the DC first).
-class MemoryDC {
- public:
-  explicit MemoryDC(HDC compatible) : dc_(CreateCompatibleDC(compatible)) {}
-  ~MemoryDC() {
-    if (dc_ && old_) SelectObject(dc_, old_);
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  HDC Get() const { return dc_; }
-  void Select(HGDIOBJ object) {
-    HGDIOBJ previous = SelectObject(dc_, object);
-    if (!old_) old_ = previous;
-  }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
-};
-
-// A screen DC released at scope end.
-class ScreenDC {
- public:
-  ScreenDC() : dc_(GetDC(nullptr)) {}
-  ~ScreenDC() {
-    if (dc_) ReleaseDC(nullptr, dc_);
-  }
-  ScreenDC(const ScreenDC&) = delete;
-  ScreenDC& operator=(const ScreenDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
 
 // The class library's stream seen as a codec stream.
 class StreamAdapter : public PngStream {
@@ -167,13 +113,13 @@ void TPngPicture::DrawKeyedBitmap(HDC dc, const RECT& rect) {
   const int iw = h->Width, ih = h->Height;
   if (w <= 0 || hh <= 0) return;
   const COLORREF key = KeyColor();
-  GdiObject image(CreateDIBitmap(dc, &InfoOf(h)->bmiHeader, CBM_INIT, h->pixels.data(), InfoOf(h),
+  cl::TGdiObject<> image(CreateDIBitmap(dc, &InfoOf(h)->bmiHeader, CBM_INIT, h->pixels.data(), InfoOf(h),
                                  DIB_RGB_COLORS));
-  GdiObject mask(CreateBitmap(w, hh, 1, 1, nullptr));
-  GdiObject inverted(CreateBitmap(w, hh, 1, 1, nullptr));
-  GdiObject work(CreateCompatibleBitmap(dc, w, hh));
+  cl::TGdiObject<> mask(CreateBitmap(w, hh, 1, 1, nullptr));
+  cl::TGdiObject<> inverted(CreateBitmap(w, hh, 1, 1, nullptr));
+  cl::TGdiObject<> work(CreateCompatibleBitmap(dc, w, hh));
   if (!image.Get() || !mask.Get() || !inverted.Get() || !work.Get()) throw EPNGOutMemory();
-  MemoryDC imageDC(dc), maskDC(dc), invertedDC(dc), workDC(dc);
+  cl::TMemoryDC imageDC(dc), maskDC(dc), invertedDC(dc), workDC(dc);
   imageDC.Select(image.Get());
   maskDC.Select(mask.Get());
   invertedDC.Select(inverted.Get());
@@ -192,17 +138,12 @@ void TPngPicture::DrawKeyedBitmap(HDC dc, const RECT& rect) {
 void TPngPicture::DrawAlphaBlended(HDC dc, const RECT& rect) {
   TChunkIHDR* h = HeaderChunk();
   const int w = h->Width, hh = h->Height;
-  MemoryDC memory(dc);
+  cl::TMemoryDC memory(dc);
   if (!memory.Get()) throw EPNGOutMemory();
   BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -hh;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  info.bmiHeader = cl::TopDownDibHeader(w, hh, 32);
   void* bits = nullptr;
-  GdiObject section(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  cl::TGdiObject<> section(CreateDIBSection(memory.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!section.Get() || !bits) throw EPNGOutMemory();
   memory.Select(section.Get());
   BitBlt(memory.Get(), 0, 0, w, hh, dc, rect.left, rect.top, SRCCOPY);
@@ -270,7 +211,7 @@ void TPngPicture::AssignBitmapHandle(HBITMAP bitmap, bool transparent, COLORREF 
   Interlacing = 0;
   h->PrepareImage();
   if (h->HasPixels()) {
-    ScreenDC screen;
+    cl::TScreenDC screen;
     GetDIBits(screen.Get(), bitmap, 0, UINT(h->Height), h->pixels.data(),
               reinterpret_cast<BITMAPINFO*>(&h->bitmapInfo), DIB_RGB_COLORS);
   }
@@ -301,7 +242,7 @@ void TPngPicture::AssignTo(cl::TPersistent* dest) const {
   auto* bitmap = dynamic_cast<cl::TBitmap*>(dest);
   if (bitmap && HasHeader()) {
     TChunkIHDR* h = HeaderChunk();
-    ScreenDC screen;
+    cl::TScreenDC screen;
     HBITMAP ddb;
     if (h->HasPixels()) {
       ddb = CreateDIBitmap(screen.Get(), &InfoOf(h)->bmiHeader, CBM_INIT, h->pixels.data(),

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "classlib/handles.h"
 #include "classlib/imagelist.h"
 #include "pngfunctions_win.h"
 
@@ -11,27 +12,11 @@ namespace pngfn {
 
 namespace {
 
-class GdiBitmap {
- public:
-  explicit GdiBitmap(HBITMAP b = nullptr) : b_(b) {}
-  ~GdiBitmap() {
-    if (b_) DeleteObject(b_);
-  }
-  GdiBitmap(const GdiBitmap&) = delete;
-  GdiBitmap& operator=(const GdiBitmap&) = delete;
-  HBITMAP Get() const { return b_; }
-
- private:
-  HBITMAP b_;
-};
-
 // Fills the bitmap with a raster operation without a source (BLACKNESS, WHITENESS).
 void FillBitmap(HBITMAP bitmap, int width, int height, DWORD rop) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  PatBlt(dc, 0, 0, width, height, rop);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  cl::TMemoryDC dc;
+  dc.Select(bitmap);
+  PatBlt(dc.Get(), 0, 0, width, height, rop);
 }
 
 // A 32-bit bottom-up section with a 108-byte header and alpha bit fields.
@@ -123,7 +108,7 @@ uint8_t IconAlphaAt(const TPngPicture& png, int x, int y) {
 HICON AlphaIconFromPng(TPngPicture* png) {
   const int w = png->Width(), h = png->Height();
   void* bits = nullptr;
-  GdiBitmap color(AlphaSection(w, h, &bits));
+  cl::TGdiBitmap color(AlphaSection(w, h, &bits));
   if (!color.Get() || !bits) return nullptr;
   auto* pixels = static_cast<uint8_t*>(bits);
   for (int r = 0; r < h; ++r) {
@@ -137,7 +122,7 @@ HICON AlphaIconFromPng(TPngPicture* png) {
       row[x * 4 + 3] = IconAlphaAt(*png, x, y);
     }
   }
-  GdiBitmap mask(CreateBitmap(w, h, 1, 1, nullptr));
+  cl::TGdiBitmap mask(CreateBitmap(w, h, 1, 1, nullptr));
   if (!mask.Get()) return nullptr;
   FillBitmap(mask.Get(), w, h, BLACKNESS);
   return IconOf(color.Get(), mask.Get());
@@ -175,10 +160,10 @@ HICON MaskedIconFromPng(TPngPicture* png, cl::TColor background) {
 
 HICON BlankIcon(int width, int height) {
   void* bits = nullptr;
-  GdiBitmap color(AlphaSection(width, height, &bits));
+  cl::TGdiBitmap color(AlphaSection(width, height, &bits));
   if (!color.Get() || !bits) return nullptr;
   std::memset(bits, 0, size_t(width) * size_t(height) * 4);
-  GdiBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
+  cl::TGdiBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
   if (!mask.Get()) return nullptr;
   FillBitmap(mask.Get(), width, height, WHITENESS);
   return IconOf(color.Get(), mask.Get());

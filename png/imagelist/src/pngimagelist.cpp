@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "classlib/handles.h"
 #include "pngicons.h"
 
 void PngFromImageListItem(TPngPicture& png, cl::TImageList* list, int index) {
@@ -166,20 +167,6 @@ auto Batched(TPngImageList& list, bool rebuild, F f) {
   }
 }
 
-class IconHandle {
- public:
-  explicit IconHandle(HICON icon) : icon_(icon) {}
-  ~IconHandle() {
-    if (icon_) DestroyIcon(icon_);
-  }
-  IconHandle(const IconHandle&) = delete;
-  IconHandle& operator=(const IconHandle&) = delete;
-  HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
-};
-
 }  // namespace
 
 TPngImageList::TPngImageList(cl::TComponent* owner)
@@ -237,7 +224,7 @@ HICON TPngImageList::ItemIcon(TPngImageCollectionItem* item) {
 }
 
 void TPngImageList::AppendIcon(HICON icon) {
-  IconHandle owned(icon);
+  cl::TIconHandle owned(icon);
   ImageList_ReplaceIcon(Handle(), -1, icon);
 }
 
@@ -246,7 +233,7 @@ void TPngImageList::InsertIconAt(int index, HICON icon) {
   AppendIcon(icon);
   const int n = Count();
   for (int i = index; i < n; ++i) {
-    IconHandle itemIcon(ItemIcon(pngImages_->Items(i)));
+    cl::TIconHandle itemIcon(ItemIcon(pngImages_->Items(i)));
     ImageList_ReplaceIcon(Handle(), i, itemIcon.Get());
   }
 }
@@ -257,7 +244,7 @@ void TPngImageList::RebuildSystemList() {
   if (!himl) throw cl::EInvalidOperation("Error creating image list");
   try {
     for (int i = 0; i < pngImages_->Count(); ++i) {
-      IconHandle icon(ItemIcon(pngImages_->Items(i)));
+      cl::TIconHandle icon(ItemIcon(pngImages_->Items(i)));
       ImageList_ReplaceIcon(himl, -1, icon.Get());
     }
   } catch (...) {
@@ -290,7 +277,7 @@ void TPngImageList::ReplacePng(int index, std::unique_ptr<TPngPicture> png) {
   Batched(*this, false, [&] {
     TPngImageCollectionItem* item = pngImages_->Items(index);
     item->TakePngImage(std::move(png));
-    IconHandle icon(ItemIcon(item));
+    cl::TIconHandle icon(ItemIcon(item));
     ImageList_ReplaceIcon(Handle(), index, icon.Get());
     Change();
   });

@@ -1,6 +1,9 @@
 #include "pngspeedbutton.h"
 
+#include <optional>
+
 #include "classlib/actions.h"
+#include "classlib/handles.h"
 #include "pngimagelist.h"
 
 TPngSpeedButton::TPngSpeedButton(cl::TComponent* owner)
@@ -72,18 +75,15 @@ void TPngSpeedButton::Loaded() {
 SIZE TPngSpeedButton::MeasureCaption() {
   if (Caption().empty()) return SIZE{0, 0};
   cl::TCanvas& c = Canvas();
-  HDC screen = nullptr;
+  std::optional<cl::TScreenDC> screen;
   if (!c.HandleAllocated()) {
-    screen = GetDC(nullptr);
-    c.SetHandle(screen);
+    screen.emplace();
+    c.SetHandle(screen->Get());
     c.Font().Assign(&Font());
   }
   RECT r{0, 0, ClientRect().right, 0};
   c.DrawText(Caption(), r, BiDiFlags() | DT_CALCRECT);
-  if (screen) {
-    c.SetHandle(nullptr);
-    ReleaseDC(nullptr, screen);
-  }
+  if (screen) c.SetHandle(nullptr);
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
 

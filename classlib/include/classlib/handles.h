@@ -1,0 +1,208 @@
+// GDI and USER handles owned by a scope: device contexts whose Select puts the old object back,
+// GDI objects, a saved DC state, a paint scope, a double buffer, an icon handle, the header of a
+// top-down DIB, and a typed procedure lookup.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace cl {
+
+// A GDI object (pen, brush, font, bitmap, region, palette) deleted when it goes or is replaced.
+template <class H = HGDIOBJ>
+class TGdiObject {
+ public:
+  explicit TGdiObject(H object = nullptr) : object_(object) {}
+  ~TGdiObject() { Reset(); }
+  TGdiObject(const TGdiObject&) = delete;
+  TGdiObject& operator=(const TGdiObject&) = delete;
+  TGdiObject(TGdiObject&& o) noexcept : object_(o.Release()) {}
+  TGdiObject& operator=(TGdiObject&& o) noexcept {
+    if (this != &o) Reset(o.Release());
+    return *this;
+  }
+  H Get() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  // Gives the object up without deleting it.
+  H Release() { return std::exchange(object_, nullptr); }
+  void Reset(H object = nullptr) {
+    if (object_ && object_ != object) DeleteObject(object_);
+    object_ = object;
+  }
+
+ private:
+  H object_;
+};
+using TGdiBitmap = TGdiObject<HBITMAP>;
+using TGdiBrush = TGdiObject<HBRUSH>;
+using TGdiFont = TGdiObject<HFONT>;
+using TGdiPen = TGdiObject<HPEN>;
+using TGdiRegion = TGdiObject<HRGN>;
+
+// What every scoped DC shares: Select puts objects in and the first object each kind replaced
+// goes back when the scope ends (before the DC is let go).
+class TSelectingDC {
+ public:
+  TSelectingDC(const TSelectingDC&) = delete;
+  TSelectingDC& operator=(const TSelectingDC&) = delete;
+  HDC Get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+  // Selects object; returns the object it replaced.
+  HGDIOBJ Select(HGDIOBJ object) {
+    HGDIOBJ previous = SelectObject(dc_, object);
+    const DWORD kind = GetObjectType(object);
+    for (Saved& s : saved_)
+      if (s.Kind == kind) return previous;
+    for (Saved& s : saved_)
+      if (!s.Object) {
+        s = {kind, previous};
+        break;
+      }
+    return previous;
+  }
+  // Puts the replaced objects back now.
+  void Restore() {
+    for (Saved& s : saved_)
+      if (s.Object) {
+        SelectObject(dc_, s.Object);
+        s = {};
+      }
+  }
+
+ protected:
+  explicit TSelectingDC(HDC dc) : dc_(dc) {}
+  ~TSelectingDC() = default;
+  HDC dc_;
+
+ private:
+  struct Saved {
+    DWORD Kind = 0;
+    HGDIOBJ Object = nullptr;
+  };
+  Saved saved_[5];  // bitmap, brush, font, pen, palette
+};
+
+// The DC of a window (the screen for nullptr), released at scope end.
+class TScreenDC : public TSelectingDC {
+ public:
+  explicit TScreenDC(HWND wnd = nullptr) : TSelectingDC(GetDC(wnd)), wnd_(wnd) {}
+  ~TScreenDC() {
+    if (!dc_) return;
+    Restore();
+    ReleaseDC(wnd_, dc_);
+  }
+
+ private:
+  HWND wnd_;
+};
+
+// A memory DC compatible with dc (the screen for nullptr), deleted at scope end.
+class TMemoryDC : public TSelectingDC {
+ public:
+  explicit TMemoryDC(HDC compatible = nullptr) : TSelectingDC(CreateCompatibleDC(compatible)) {}
+  ~TMemoryDC() {
+    if (!dc_) return;
+    Restore();
+    DeleteDC(dc_);
+  }
+};
+
+// The state of a DC saved now and restored at scope end.
+class TSavedDC {
+ public:
+  explicit TSavedDC(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~TSavedDC() {
+    if (saved_) RestoreDC(dc_, saved_);
+  }
+  TSavedDC(const TSavedDC&) = delete;
+  TSavedDC& operator=(const TSavedDC&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+// BeginPaint at construction, EndPaint at scope end.
+class TPaintScope {
+ public:
+  explicit TPaintScope(HWND wnd) : wnd_(wnd), dc_(BeginPaint(wnd, &ps_)) {}
+  ~TPaintScope() { EndPaint(wnd_, &ps_); }
+  TPaintScope(const TPaintScope&) = delete;
+  TPaintScope& operator=(const TPaintScope&) = delete;
+  HDC Get() const { return dc_; }
+  const PAINTSTRUCT& Info() const { return ps_; }
+
+ private:
+  HWND wnd_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+// A memory DC with a bitmap of width x height compatible with target, for drawing off-screen and
+// copying the result onto target in one step.
+class TDoubleBuffer {
+ public:
+  TDoubleBuffer(HDC target, int width, int height)
+      : target_(target), width_(width), height_(height),
+        bitmap_(CreateCompatibleBitmap(target, width > 0 ? width : 1, height > 0 ? height : 1)), dc_(target) {
+    if (bitmap_) dc_.Select(bitmap_.Get());
+  }
+  TDoubleBuffer(const TDoubleBuffer&) = delete;
+  TDoubleBuffer& operator=(const TDoubleBuffer&) = delete;
+  HDC Get() const { return dc_.Get(); }
+  explicit operator bool() const { return dc_ && bitmap_; }
+  // Copies the buffer onto the target at (x, y).
+  void CopyTo(int x = 0, int y = 0) const { BitBlt(target_, x, y, width_, height_, dc_.Get(), 0, 0, SRCCOPY); }
+
+ private:
+  HDC target_;
+  int width_, height_;
+  TGdiBitmap bitmap_;  // declared first: deleted after dc_ has let it go
+  TMemoryDC dc_;
+};
+
+// An icon destroyed when it goes or is replaced; movable.
+class TIconHandle {
+ public:
+  TIconHandle() = default;
+  explicit TIconHandle(HICON icon) : icon_(icon) {}
+  TIconHandle(const TIconHandle&) = delete;
+  TIconHandle& operator=(const TIconHandle&) = delete;
+  TIconHandle(TIconHandle&& o) noexcept : icon_(o.Release()) {}
+  TIconHandle& operator=(TIconHandle&& o) noexcept {
+    if (this != &o) Reset(o.Release());
+    return *this;
+  }
+  ~TIconHandle() { Reset(); }
+  void Reset(HICON icon = nullptr) {
+    if (icon_ && icon_ != icon) DestroyIcon(icon_);
+    icon_ = icon;
+  }
+  HICON Release() { return std::exchange(icon_, nullptr); }
+  HICON Get() const { return icon_; }
+  explicit operator bool() const { return icon_ != nullptr; }
+
+ private:
+  HICON icon_ = nullptr;
+};
+
+// The header of a top-down DIB of width x height at bits per pixel, uncompressed.
+inline BITMAPINFOHEADER TopDownDibHeader(int width, int height, WORD bits = 32) {
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof h;
+  h.biWidth = width;
+  h.biHeight = -height;
+  h.biPlanes = 1;
+  h.biBitCount = bits;
+  h.biCompression = BI_RGB;
+  return h;
+}
+
+// The procedure name of module as a pointer of type F; nullptr when the module or the name is missing.
+template <class F>
+F ProcAddress(HMODULE module, const char* name) {
+  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+}  // namespace cl
