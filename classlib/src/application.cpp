@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "classlib/forms.h"
+#include "classlib/handles.h"
 
 #include <commctrl.h>
 
@@ -131,7 +132,7 @@ using HtmlHelpProc = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
 HtmlHelpProc HtmlHelpFunction() {
   static HtmlHelpProc p = [] {
     HMODULE m = LoadLibraryA("hhctrl.ocx");
-    return m ? reinterpret_cast<HtmlHelpProc>(reinterpret_cast<void*>(GetProcAddress(m, "HtmlHelpA"))) : nullptr;
+    return ProcAddress<HtmlHelpProc>(m, "HtmlHelpA");
   }();
   return p;
 }
@@ -390,11 +391,10 @@ void THintWindow::CreateParams(TCreateParams& p) {
 
 RECT THintWindow::CalcHintRect(int maxWidth, const std::string& text) {
   RECT r{0, 0, maxWidth, 0};
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  TScreenDC dc;
+  dc.Select(Font().Handle());
+  DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
+            DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   r.right += 6;
   r.bottom += 4;
   return r;
@@ -430,9 +430,8 @@ void THintWindow::WndProc(TMessage& m) {
 // ---- TScreen ----
 
 int TScreen::PixelsPerInch() const {
-  HDC dc = GetDC(nullptr);
-  int v = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
+  TScreenDC dc;
+  int v = GetDeviceCaps(dc.Get(), LOGPIXELSY);
   return v > 0 ? v : 96;
 }
 
@@ -506,11 +505,10 @@ int CALLBACK FontProc(const LOGFONTA* lf, const TEXTMETRICA*, DWORD, LPARAM lp) 
 const std::vector<std::string>& TScreen::Fonts() {
   if (!fontsLoaded_) {
     fontsLoaded_ = true;
-    HDC dc = GetDC(nullptr);
+    TScreenDC dc;
     LOGFONTA lf{};
     lf.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExA(dc, &lf, FontProc, reinterpret_cast<LPARAM>(&fonts_), 0);
-    ReleaseDC(nullptr, dc);
+    EnumFontFamiliesExA(dc.Get(), &lf, FontProc, reinterpret_cast<LPARAM>(&fonts_), 0);
     std::sort(fonts_.begin(), fonts_.end(), LessNoCase);
     fonts_.erase(std::unique(fonts_.begin(), fonts_.end(), SameNoCase), fonts_.end());
   }

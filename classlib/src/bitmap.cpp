@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "classlib/graphics.h"
+#include "classlib/handles.h"
 
 namespace cl {
 
@@ -129,15 +130,13 @@ void TBitmap::NewSection(int width, int height, int bits, HBITMAP copyFrom) {
     if (!fresh) throw EOutOfResources("Out of system resources");
     std::memset(bits_out, 0, static_cast<size_t>(Stride(width, bits)) * height);
     if (copyFrom) {
-      HDC src = CreateCompatibleDC(nullptr), dst = CreateCompatibleDC(nullptr);
-      HGDIOBJ o1 = SelectObject(src, copyFrom), o2 = SelectObject(dst, fresh);
+      TMemoryDC src, dst;
+      src.Select(copyFrom);
+      dst.Select(fresh);
       BITMAP bm{};
       GetObject(copyFrom, sizeof bm, &bm);
-      BitBlt(dst, 0, 0, std::min<int>(width, bm.bmWidth), std::min<int>(height, bm.bmHeight), src, 0, 0, SRCCOPY);
-      SelectObject(src, o1);
-      SelectObject(dst, o2);
-      DeleteDC(src);
-      DeleteDC(dst);
+      BitBlt(dst.Get(), 0, 0, std::min<int>(width, bm.bmWidth), std::min<int>(height, bm.bmHeight), src.Get(), 0, 0,
+             SRCCOPY);
     }
   }
   if (handle_) DeleteObject(handle_);
@@ -277,9 +276,9 @@ void TBitmap::LoadFromStream(TStream& stream) {
   if (infoEnd > buf.size() || offBits < 14 + hsize || offBits > buf.size() || need > buf.size() - offBits || need == 0)
     throw EInvalidGraphic("Bitmap image is not valid");
   NewSection(w, h, b == 24 ? 24 : 32, nullptr);
-  HDC dc = GetDC(nullptr);
-  int rows = SetDIBits(dc, handle_, 0, h, &buf[offBits], reinterpret_cast<BITMAPINFO*>(&buf[14]), DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
+  TScreenDC screen;
+  int rows =
+      SetDIBits(screen.Get(), handle_, 0, h, &buf[offBits], reinterpret_cast<BITMAPINFO*>(&buf[14]), DIB_RGB_COLORS);
   if (rows == 0) throw EInvalidGraphic("Bitmap image is not valid");
   format_ = b == 24 ? TPixelFormat::pf24bit : b == 32 ? TPixelFormat::pf32bit : TPixelFormat::pfDevice;
   Changed();
@@ -295,11 +294,9 @@ void TBitmap::SaveToStream(TStream& stream) {
   ih.biClrUsed = colors;
   std::vector<RGBQUAD> table(colors);
   if (colors) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ o = SelectObject(dc, handle_);
-    GetDIBColorTable(dc, 0, colors, table.data());
-    SelectObject(dc, o);
-    DeleteDC(dc);
+    TMemoryDC dc;
+    dc.Select(handle_);
+    GetDIBColorTable(dc.Get(), 0, colors, table.data());
   }
   BITMAPFILEHEADER fh{};
   fh.bfType = 0x4D42;
@@ -355,14 +352,11 @@ void TBitmap::Assign(const TPersistent* source) {
       std::memcpy(bits_, other->bits_, static_cast<size_t>(Stride(width_, bpp_)) * height_);
       if (bpp_ <= 8) {
         RGBQUAD table[256];
-        HDC s = CreateCompatibleDC(nullptr), d = CreateCompatibleDC(nullptr);
-        HGDIOBJ o1 = SelectObject(s, src), o2 = SelectObject(d, handle_);
-        UINT n = GetDIBColorTable(s, 0, 256, table);
-        SetDIBColorTable(d, 0, n, table);
-        SelectObject(s, o1);
-        SelectObject(d, o2);
-        DeleteDC(s);
-        DeleteDC(d);
+        TMemoryDC s, d;
+        s.Select(src);
+        d.Select(handle_);
+        UINT n = GetDIBColorTable(s.Get(), 0, 256, table);
+        SetDIBColorTable(d.Get(), 0, n, table);
       }
     }
     transparentColor_ = b->transparentColor_;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "classlib/graphics.h"
+#include "classlib/handles.h"
 
 namespace cl {
 
@@ -10,9 +11,8 @@ namespace {
 
 int ScreenPPI() {
   static int ppi = [] {
-    HDC dc = GetDC(nullptr);
-    int v = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
-    if (dc) ReleaseDC(nullptr, dc);
+    TScreenDC dc;
+    int v = dc ? GetDeviceCaps(dc.Get(), LOGPIXELSY) : 96;
     return v > 0 ? v : 96;
   }();
   return ppi;

@@ -8,6 +8,7 @@
 
 #include "classlib/actions.h"
 #include "classlib/forms.h"
+#include "classlib/handles.h"
 
 namespace cl {
 
@@ -27,19 +28,6 @@ ClassProcs& Procs() {
 bool IsMouseMessage(UINT m) {
   return (m >= WM_MOUSEFIRST && m <= WM_MBUTTONDBLCLK) && m != WM_MOUSEWHEEL;
 }
-
-// Saves the device context's state and restores it when it goes.
-class TSavedDcState {
- public:
-  explicit TSavedDcState(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
-  ~TSavedDcState() { ::RestoreDC(dc_, saved_); }
-  TSavedDcState(const TSavedDcState&) = delete;
-  TSavedDcState& operator=(const TSavedDcState&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-};
 
 // Runs paint with the canvas on dc in the control's font and colour; the canvas lets dc go after.
 template <class Paint>
@@ -984,7 +972,7 @@ void TWinControl::PaintControls(HDC dc, const RECT& clip) {
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
     RECT r = c->BoundsRect(), x;
     if (!IntersectRect(&x, &r, &clip)) continue;
-    TSavedDcState saved(dc);
+    TSavedDC saved(dc);
     POINT org;
     OffsetViewportOrgEx(dc, r.left, r.top, &org);
     IntersectClipRect(dc, 0, 0, r.right - r.left, r.bottom - r.top);
@@ -993,7 +981,7 @@ void TWinControl::PaintControls(HDC dc, const RECT& clip) {
 }
 
 void TWinControl::PaintTo(HDC dc, int x, int y) {
-  TSavedDcState saved(dc);
+  TSavedDC saved(dc);
   POINT org;
   OffsetViewportOrgEx(dc, x, y, &org);
   RECT r = ClientRect();
@@ -1011,36 +999,18 @@ void TWinControl::PaintTo(HDC dc, int x, int y) {
 }
 
 void TWinControl::PaintHandler() {
-  struct Scope {
-    HWND wnd;
-    PAINTSTRUCT ps;
-    HDC dc;
-    explicit Scope(HWND w) : wnd(w) { dc = BeginPaint(w, &ps); }
-    ~Scope() { EndPaint(wnd, &ps); }
-  } s(handle_);
-  if (!s.dc) return;
+  TPaintScope paint(handle_);
+  if (!paint.Get()) return;
   if (DoubleBuffered) {
     RECT r = ClientRect();
-    HDC mem = CreateCompatibleDC(s.dc);
-    HBITMAP bmp = CreateCompatibleBitmap(s.dc, std::max(1L, r.right), std::max(1L, r.bottom));
-    HGDIOBJ old = SelectObject(mem, bmp);
-    struct Free {
-      HDC mem;
-      HGDIOBJ old;
-      HBITMAP bmp;
-      ~Free() {
-        SelectObject(mem, old);
-        DeleteObject(bmp);
-        DeleteDC(mem);
-      }
-    } f{mem, old, bmp};
-    if (!(ControlStyle & csOpaque)) FillRect(mem, &r, ColorBrush());
-    PaintWindow(mem);
-    PaintControls(mem, s.ps.rcPaint);
-    BitBlt(s.dc, 0, 0, r.right, r.bottom, mem, 0, 0, SRCCOPY);
+    TDoubleBuffer buffer(paint.Get(), std::max(1L, r.right), std::max(1L, r.bottom));
+    if (!(ControlStyle & csOpaque)) FillRect(buffer.Get(), &r, ColorBrush());
+    PaintWindow(buffer.Get());
+    PaintControls(buffer.Get(), paint.Info().rcPaint);
+    buffer.CopyTo();
   } else {
-    PaintWindow(s.dc);
-    PaintControls(s.dc, s.ps.rcPaint);
+    PaintWindow(paint.Get());
+    PaintControls(paint.Get(), paint.Info().rcPaint);
   }
 }
 

@@ -1,4 +1,6 @@
 #include "classlib/imagelist.h"
+#include "classlib/handles.h"
+
 
 #include <shlwapi.h>
 
@@ -98,9 +100,8 @@ int TImageList::AddIcon(TIcon* icon) {
 
 int TImageList::AddImage(TImageList* source, int index) {
   if (!source || index < 0 || index >= source->Count()) return -1;
-  HICON icon = ImageList_GetIcon(source->Handle(), index, ILD_TRANSPARENT);
-  int i = icon ? ImageList_ReplaceIcon(Handle(), -1, icon) : -1;
-  if (icon) DestroyIcon(icon);
+  TIconHandle icon(ImageList_GetIcon(source->Handle(), index, ILD_TRANSPARENT));
+  int i = icon ? ImageList_ReplaceIcon(Handle(), -1, icon.Get()) : -1;
   Change();
   return i;
 }
@@ -184,11 +185,7 @@ void TImageList::ReplaceMasked(int index, TBitmap* newImage, TColor maskColor) {
   if (index < 0 || index >= Count()) throw EInvalidOperation("Invalid image list index");
   HIMAGELIST tmp = ImageList_Create(width_, height_, ILC_COLOR32 | ILC_MASK, 1, 1);
   ImageList_AddMasked(tmp, newImage->Handle(), ListColor(maskColor));
-  HICON icon = ImageList_GetIcon(tmp, 0, ILD_TRANSPARENT);
-  if (icon) {
-    ImageList_ReplaceIcon(handle_, index, icon);
-    DestroyIcon(icon);
-  }
+  if (TIconHandle icon(ImageList_GetIcon(tmp, 0, ILD_TRANSPARENT)); icon) ImageList_ReplaceIcon(handle_, index, icon.Get());
   ImageList_Destroy(tmp);
   Change();
 }
@@ -290,7 +287,7 @@ DWORD TImageList::ComCtlVersion() {
     DWORD v = 0x40000;
     HMODULE m = GetModuleHandleA("comctl32.dll");
     if (!m) m = LoadLibraryA("comctl32.dll");
-    auto get = m ? reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void*>(GetProcAddress(m, "DllGetVersion"))) : nullptr;
+    auto get = ProcAddress<DLLGETVERSIONPROC>(m, "DllGetVersion");
     DLLVERSIONINFO info{};
     info.cbSize = sizeof info;
     if (get && SUCCEEDED(get(&info))) v = (info.dwMajorVersion << 16) | (info.dwMinorVersion & 0xFFFF);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/forms.h"
+#include "classlib/handles.h"
 
 namespace cl {
 
@@ -40,13 +41,13 @@ void TLabel::Paint() {
 
 void TLabel::AdjustBounds() {
   if (!autoSize_ || IsLoading()) return;
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
   RECT r{0, 0, wordWrap_ ? width_ : 0, 0};
-  const std::string t = Caption().empty() ? std::string(1, ' ') : Caption();
-  DrawTextA(dc, t.c_str(), static_cast<int>(t.size()), &r, DrawFlags() | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  {
+    TScreenDC dc;
+    dc.Select(Font().Handle());
+    const std::string t = Caption().empty() ? std::string(1, ' ') : Caption();
+    DrawTextA(dc.Get(), t.c_str(), static_cast<int>(t.size()), &r, DrawFlags() | DT_CALCRECT);
+  }
   int left = left_;
   if (alignment_ == TAlignment::taRightJustify && !wordWrap_) left = left_ + width_ - r.right;
   SetBounds(left, top_, r.right, r.bottom);

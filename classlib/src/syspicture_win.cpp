@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "classlib/graphics.h"
+#include "classlib/handles.h"
 
 namespace cl {
 
@@ -66,9 +67,12 @@ void TSystemPicture::LoadFromStream(TStream& stream) {
   OLE_YSIZE_HIMETRIC hh = 0;
   pic.p->get_Width(&hw);
   pic.p->get_Height(&hh);
-  HDC screen = GetDC(nullptr);
-  int ppx = GetDeviceCaps(screen, LOGPIXELSX), ppy = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  int ppx = 0, ppy = 0;
+  {
+    cl::TScreenDC screen;
+    ppx = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    ppy = GetDeviceCaps(screen.Get(), LOGPIXELSY);
+  }
   int w = MulDiv(hw, ppx, 2540), h = MulDiv(hh, ppy, 2540);
   if (w <= 0 || h <= 0) throw EInvalidGraphic("Picture file is not valid");
   auto bmp = std::make_unique<TBitmap>();

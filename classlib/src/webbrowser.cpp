@@ -1,4 +1,6 @@
 #include "classlib/webbrowser.h"
+#include "classlib/handles.h"
+
 
 #include <windows.h>
 #include <exdisp.h>
@@ -20,7 +22,7 @@ HMODULE Atl() {
 bool AxReady() {
   static bool ok = [] {
     HMODULE m = Atl();
-    auto init = m ? reinterpret_cast<AxInit>(reinterpret_cast<void*>(GetProcAddress(m, "AtlAxWinInit"))) : nullptr;
+    auto init = ProcAddress<AxInit>(m, "AtlAxWinInit");
     return init && init();
   }();
   return ok;
@@ -50,7 +52,7 @@ bool TWebBrowser::Available() {
     tried_ = true;
     if (!AxReady()) return false;
     HWND h = Handle();
-    auto get = reinterpret_cast<AxGetControl>(reinterpret_cast<void*>(GetProcAddress(Atl(), "AtlAxGetControl")));
+    auto get = ProcAddress<AxGetControl>(Atl(), "AtlAxGetControl");
     IUnknown* unk = nullptr;
     if (get && SUCCEEDED(get(h, &unk)) && unk) {
       IWebBrowser2* wb = nullptr;

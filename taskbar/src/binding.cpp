@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "classlib/handles.h"
 #include "home.h"
 
 namespace veltrane {
@@ -17,7 +18,7 @@ void ErrorBox(const char* format, const std::string& path) {
 
 template <typename F>
 bool Bind(HMODULE m, const char* name, F& fn) {
-  fn = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, name)));
+  fn = cl::ProcAddress<F>(m, name);
   return fn != nullptr;
 }
 

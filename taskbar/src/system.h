@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "classlib/handles.h"
 #include "settings.h"
 
 namespace veltrane {
@@ -28,33 +29,7 @@ std::string LogStamp();
 bool StartProgram(const std::string& path, const std::string& arguments);
 
 // An icon handle that is destroyed when replaced or released.
-class IconHandle {
- public:
-  IconHandle() = default;
-  explicit IconHandle(HICON icon) : icon_(icon) {}
-  IconHandle(const IconHandle&) = delete;
-  IconHandle& operator=(const IconHandle&) = delete;
-  IconHandle(IconHandle&& o) noexcept : icon_(o.icon_) { o.icon_ = nullptr; }
-  IconHandle& operator=(IconHandle&& o) noexcept {
-    if (this != &o) Reset(o.icon_), o.icon_ = nullptr;
-    return *this;
-  }
-  ~IconHandle() { Reset(); }
-  void Reset(HICON icon = nullptr) {
-    if (icon_ && icon_ != icon) DestroyIcon(icon_);
-    icon_ = icon;
-  }
-  HICON Get() const { return icon_; }
-  // Hands the icon over to a new owner.
-  HICON Release() {
-    HICON h = icon_;
-    icon_ = nullptr;
-    return h;
-  }
-
- private:
-  HICON icon_ = nullptr;
-};
+using IconHandle = cl::TIconHandle;
 
 // The small picture of the icon at the index of an icon library; empty when there is none (or
 // the path is empty).

@@ -294,7 +294,7 @@ constexpr UINT kHelpCloseAll = 0x0012;
 HtmlHelpFn HelpFunction() {
   if (!g.HelpModule) g.HelpModule = LoadLibraryA("hhctrl.ocx");
   if (!g.HelpModule) return nullptr;
-  return reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(g.HelpModule, "HtmlHelpA")));
+  return cl::ProcAddress<HtmlHelpFn>(g.HelpModule, "HtmlHelpA");
 }
 
 void OpenHelp() {
