@@ -1059,51 +1059,58 @@ void TWinControl::DefaultHandler(TMessage& m) {
 }
 
 void TWinControl::WndProc(TMessage& m) {
-  bool ownClass = defWndProc_ == DefWindowProcA;
+  if (PaintMessage(m) || ChildNotification(m) || FocusMessage(m) || KeyMessage(m) || MouseMessage(m) ||
+      WindowMessage(m))
+    return;
+  DefaultHandler(m);
+}
+
+// Painting of the class library's own window classes; other classes paint themselves.
+bool TWinControl::PaintMessage(TMessage& m) {
+  if (defWndProc_ != DefWindowProcA) return false;
   switch (m.Msg) {
     case WM_PAINT:
-      if (ownClass) {
-        PaintHandler();
-        m.Result = 0;
-        return;
-      }
-      break;
+      PaintHandler();
+      m.Result = 0;
+      return true;
     case WM_ERASEBKGND:
-      if (ownClass) {
-        if (!DoubleBuffered && !(ControlStyle & csOpaque)) {
-          RECT r;
-          GetClientRect(handle_, &r);
-          FillRect(reinterpret_cast<HDC>(m.WParam), &r, ColorBrush());
-        }
-        m.Result = 1;
-        return;
+      if (!DoubleBuffered && !(ControlStyle & csOpaque)) {
+        RECT r;
+        GetClientRect(handle_, &r);
+        FillRect(reinterpret_cast<HDC>(m.WParam), &r, ColorBrush());
       }
-      break;
+      m.Result = 1;
+      return true;
     case WM_PRINTCLIENT:
-      if (ownClass) {
-        PaintTo(reinterpret_cast<HDC>(m.WParam), 0, 0);
-        m.Result = 0;
-        return;
-      }
-      break;
+      PaintTo(reinterpret_cast<HDC>(m.WParam), 0, 0);
+      m.Result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Notifications a child window sends its parent, handed back to the child control.
+bool TWinControl::ChildNotification(TMessage& m) {
+  switch (m.Msg) {
     case WM_COMMAND:
       if (m.LParam) {
         if (TWinControl* c = FromHandle(reinterpret_cast<HWND>(m.LParam)); c && c != this && c->CNCommand(HIWORD(m.WParam))) {
           m.Result = 0;
-          return;
+          return true;
         }
       }
-      break;
+      return false;
     case WM_NOTIFY: {
       auto* h = reinterpret_cast<NMHDR*>(m.LParam);
       if (TWinControl* c = h ? FromHandle(h->hwndFrom) : nullptr; c && c != this) {
         LRESULT r = 0;
         if (c->CNNotify(h, r)) {
           m.Result = r;
-          return;
+          return true;
         }
       }
-      break;
+      return false;
     }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
@@ -1112,56 +1119,70 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_CTLCOLORSCROLLBAR:
       if (TWinControl* c = FromHandle(reinterpret_cast<HWND>(m.LParam)); c && c != this) {
         m.Result = reinterpret_cast<LRESULT>(c->CNCtlColor(reinterpret_cast<HDC>(m.WParam)));
-        return;
+        return true;
       }
-      break;
+      return false;
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (TWinControl* c = FromHandle(reinterpret_cast<HWND>(m.LParam)); c && c != this) {
         c->CNScroll(LOWORD(m.WParam), static_cast<short>(HIWORD(m.WParam)));
         m.Result = 0;
-        return;
+        return true;
       }
-      break;
+      return false;
     case WM_DRAWITEM: {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
       if (d->CtlType != ODT_MENU) {
         if (TWinControl* c = FromHandle(d->hwndItem); c && c != this && c->CNDrawItem(d)) {
           m.Result = TRUE;
-          return;
+          return true;
         }
       }
-      break;
+      return false;
     }
     case WM_MEASUREITEM: {
       auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
       if (mi->CtlType != ODT_MENU && handle_) {
         if (TWinControl* c = FromHandle(GetDlgItem(handle_, mi->CtlID)); c && c != this && c->CNMeasureItem(mi)) {
           m.Result = TRUE;
-          return;
+          return true;
         }
       }
-      break;
+      return false;
     }
+    default:
+      return false;
+  }
+}
+
+// Focus changes run the events; the default handler runs as well.
+bool TWinControl::FocusMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_SETFOCUS:
       if (TCustomForm* f = GetParentForm(this); f && f != this) f->SetActiveControl(this);
       if (OnEnter) OnEnter(this);
-      break;
+      return false;
     case WM_KILLFOCUS:
       if (OnExit && !IsDestroying()) OnExit(this);
-      break;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Keys the application has not already handled go to the key events first.
+bool TWinControl::KeyMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-      if (Application()->TakePreprocessed(handle_, m.Msg, m.WParam)) {
-      } else {
-        WORD key = static_cast<WORD>(m.WParam);
-        if (DoKeyDown(key, KeyboardShiftState())) {
-          m.Result = 0;
-          return;
-        }
-        m.WParam = key;
+      if (Application()->TakePreprocessed(handle_, m.Msg, m.WParam)) return false;
+      WORD key = static_cast<WORD>(m.WParam);
+      if (DoKeyDown(key, KeyboardShiftState())) {
+        m.Result = 0;
+        return true;
       }
-      break;
+      m.WParam = key;
+      return false;
     }
     case WM_KEYUP:
     case WM_SYSKEYUP: {
@@ -1169,39 +1190,46 @@ void TWinControl::WndProc(TMessage& m) {
       KeyUp(key, KeyboardShiftState());
       if (key == 0) {
         m.Result = 0;
-        return;
+        return true;
       }
-      break;
+      return false;
     }
     case WM_CHAR: {
-      if (Application()->TakePreprocessed(handle_, m.Msg, m.WParam)) {
-      } else {
-        char key = static_cast<char>(m.WParam);
-        if (DoKeyPress(key)) {
-          m.Result = 0;
-          return;
-        }
-        m.WParam = static_cast<unsigned char>(key);
+      if (Application()->TakePreprocessed(handle_, m.Msg, m.WParam)) return false;
+      char key = static_cast<char>(m.WParam);
+      if (DoKeyPress(key)) {
+        m.Result = 0;
+        return true;
       }
-      break;
+      m.WParam = static_cast<unsigned char>(key);
+      return false;
     }
+    default:
+      return false;
+  }
+}
+
+// The mouse: hover, wheel, context menu, cursor, and the button and move messages routed to the
+// control under the pointer.
+bool TWinControl::MouseMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_MOUSELEAVE:
       tracking_ = false;
       UpdateHover(nullptr);
       if (MouseInControl()) MouseLeave();
       Application()->CancelHint();
-      break;
+      return false;
     case WM_MOUSEWHEEL: {
       POINT p{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
       if (DoMouseWheel(KeysToShiftState(GET_KEYSTATE_WPARAM(m.WParam)), GET_WHEEL_DELTA_WPARAM(m.WParam), p)) {
         m.Result = 0;
-        return;
+        return true;
       }
       if (Parent()) {
         m.Result = Parent()->Perform(m.Msg, m.WParam, m.LParam);
-        return;
+        return true;
       }
-      break;
+      return false;
     }
     case WM_CONTEXTMENU: {
       POINT sp{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
@@ -1223,12 +1251,35 @@ void TWinControl::WndProc(TMessage& m) {
           handled = true;
         }
       }
-      if (handled) {
-        m.Result = 0;
-        return;
-      }
-      break;
+      if (handled) m.Result = 0;
+      return handled;
     }
+    case WM_SETCURSOR:
+      if (LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
+        TCursor cur = Screen()->Cursor();
+        if (cur == crDefault) {
+          POINT p;
+          GetCursorPos(&p);
+          TControl* c = ControlAtPos(ScreenToClient(p), true);
+          cur = c && c->Cursor != crDefault ? c->Cursor : Cursor;
+        }
+        if (cur != crDefault) {
+          ::SetCursor(Screen()->Cursors(cur));
+          m.Result = TRUE;
+          return true;
+        }
+      }
+      return false;
+    default:
+      if (!IsMouseMessage(m.Msg)) return false;
+      RouteMouse(m);
+      return true;
+  }
+}
+
+// Moves, sizes and system colours.
+bool TWinControl::WindowMessage(TMessage& m) {
+  switch (m.Msg) {
     case WM_WINDOWPOSCHANGED: {
       DefaultHandler(m);
       RECT r;
@@ -1248,35 +1299,14 @@ void TWinControl::WndProc(TMessage& m) {
       }
       if (Align() != TAlign::alNone && sized) RequestAlign();
       if (sized && !IsDestroying()) Resize();
-      return;
+      return true;
     }
-    case WM_SETCURSOR:
-      if (LOWORD(m.LParam) == HTCLIENT && reinterpret_cast<HWND>(m.WParam) == handle_) {
-        TCursor cur = Screen()->Cursor();
-        if (cur == crDefault) {
-          POINT p;
-          GetCursorPos(&p);
-          TControl* c = ControlAtPos(ScreenToClient(p), true);
-          cur = c && c->Cursor != crDefault ? c->Cursor : Cursor;
-        }
-        if (cur != crDefault) {
-          ::SetCursor(Screen()->Cursors(cur));
-          m.Result = TRUE;
-          return;
-        }
-      }
-      break;
     case WM_SYSCOLORCHANGE:
       SysColorChange();
-      break;
+      return false;
     default:
-      if (IsMouseMessage(m.Msg)) {
-        RouteMouse(m);
-        return;
-      }
-      break;
+      return false;
   }
-  DefaultHandler(m);
 }
 
 // ---- TCustomControl ----

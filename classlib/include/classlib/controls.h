@@ -361,6 +361,14 @@ class TWinControl : public TControl {
   friend class TApplication;
   friend class TControl;
   void PaintHandler();
+  // WndProc's message families; each returns true when it answered the message (m.Result set)
+  // and the default handler is not to run.
+  bool PaintMessage(TMessage& m);
+  bool ChildNotification(TMessage& m);
+  bool FocusMessage(TMessage& m);
+  bool KeyMessage(TMessage& m);
+  bool MouseMessage(TMessage& m);
+  bool WindowMessage(TMessage& m);
   void RouteMouse(TMessage& m);
   void UpdateHover(TControl* now);
   void AnchorChildren(int oldWidth, int oldHeight);
