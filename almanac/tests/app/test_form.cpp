@@ -11,7 +11,7 @@
 
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
-#include "fake_kevrant.h"
+#include "recording_kevrant.h"
 #include "app/itemnames.h"
 #include "library/kevrant_api.h"
 #include "transfer/handheldcmd.h"
@@ -119,13 +119,13 @@ struct Window {
 class MainWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    fakelib::Install();
+    reclib::Reset();
     orvia::SetPoemLoreFolder(DistFolder());
     cl::Application()->Initialize();
   }
   void SetUp() override {
     ClearStoredSettings();
-    fakelib::Calls.clear();
+    reclib::Reset();
     OrviaDialogs = TOrviaDialogs{};
   }
   void TearDown() override {
@@ -183,10 +183,10 @@ TEST_F(MainWindow, CreationFollowsTheStoredSettings) {
   EXPECT_FALSE(it.HasPrefix("checked ShowMoon"));
   EXPECT_EQ(CurrentPage, 1);
 
-  ASSERT_GE(fakelib::Calls.size(), 3u);
-  EXPECT_EQ(fakelib::Calls[0], "InitKevrant");
-  EXPECT_EQ(fakelib::Calls[1], "ReadRegistry");
-  EXPECT_EQ(fakelib::Calls[2], "MoonMain(0)");
+  ASSERT_GE(reclib::Calls.size(), 3u);
+  EXPECT_EQ(reclib::Calls[0], "InitKevrant");
+  EXPECT_EQ(reclib::Calls[1], "ReadRegistry");
+  EXPECT_EQ(reclib::Calls[2], "MoonMain(0)");
   EXPECT_FALSE(DrainQuit());  // no switch: the program goes on
 
   w.Close();
@@ -396,24 +396,24 @@ TEST_F(MainWindow, DateCommandsReachTheItemsAndTheHeartbeatTimer) {
   EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 1");
   EXPECT_EQ(w.items.Last("enabled TodayBtn"), "enabled TodayBtn 1");
   EXPECT_FALSE(f.HeartbeatTimer->Enabled());
-  fakelib::Calls.clear();
+  reclib::Calls.clear();
   f.Perform(WM_TIMECHANGE);  // another day shown: nothing
-  EXPECT_TRUE(fakelib::Calls.empty());
+  EXPECT_TRUE(reclib::Calls.empty());
   Today1Click(f);
   EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 0");
   EXPECT_TRUE(f.HeartbeatTimer->Enabled());
-  fakelib::Calls.clear();
+  reclib::Calls.clear();
   f.Perform(WM_TIMECHANGE);  // today shown: at once, with a new start of the library
-  ASSERT_FALSE(fakelib::Calls.empty());
-  EXPECT_EQ(fakelib::Calls.front(), "InitKevrant");
+  ASSERT_FALSE(reclib::Calls.empty());
+  EXPECT_EQ(reclib::Calls.front(), "InitKevrant");
 }
 
 TEST_F(MainWindow, DateDialogSeamAndItsAbsence) {
   Window w;
   TOrviaForm& f = *w.form;
-  fakelib::Calls.clear();
+  reclib::Calls.clear();
   JumptoaDate1Click(f);  // no dialog yet: as cancelled
-  EXPECT_EQ(fakelib::Calls, std::vector<std::string>{"GetCurDate"});
+  EXPECT_EQ(reclib::Calls, std::vector<std::string>{"GetCurDate"});
   EXPECT_TRUE(f.HeartbeatTimer->Enabled());
   bool askedBig = true;
   OrviaDialogs.DateDialog = [&](TOrviaForm&, bool big, const TCurrentDate&) -> std::optional<TCurrentDate> {
@@ -422,7 +422,7 @@ TEST_F(MainWindow, DateDialogSeamAndItsAbsence) {
   };
   JumptoaDate1Click(f);
   EXPECT_FALSE(askedBig);
-  EXPECT_EQ(fakelib::Date.Year, 2030);
+  EXPECT_EQ(reclib::Date.Year, 2030);
   EXPECT_FALSE(f.HeartbeatTimer->Enabled());
 }
 
@@ -489,7 +489,7 @@ TEST_F(MainWindow, PageCommandsChooseThePageItsColourItsVerseAndRepaint) {
       {2, &TOrviaForm::LunarMansions1Click, "ManzilBtn", true, -1},
       {4, &TOrviaForm::TheSun1Click, "SunBtn", true, pl::kCatSun},
       {5, &TOrviaForm::TheSeasons1Click, "SeasonsBtn", true, -1},
-      {6, &TOrviaForm::PhasesfortheMonth1Click, "PhaseCalBtn", false, pl::kCatMonthBase + fakelib::Date.Month},
+      {6, &TOrviaForm::PhasesfortheMonth1Click, "PhaseCalBtn", false, pl::kCatMonthBase + reclib::Date.Month},
       {7, &TOrviaForm::CyclesAndEras1Click, "CyclesBtn", false, -2},
   };
   Store("View", "StartPage", "7");  // the last page of the table: every command changes the page
@@ -617,7 +617,7 @@ TEST_F(MainWindow, CalSwitchRunsTheYearCalendarThenEnds) {
   };
   Window w("/CAL");
   EXPECT_TRUE(askedBig);
-  EXPECT_EQ(fakelib::Date.Year, 2031);
+  EXPECT_EQ(reclib::Date.Year, 2031);
   EXPECT_EQ(w.items.Last("enabled Today1"), "enabled Today1 1");
   EXPECT_TRUE(DrainQuit());
 }

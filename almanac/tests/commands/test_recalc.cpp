@@ -1,4 +1,4 @@
-// RecalcLibraryResults and the date commands against a library that records its calls.
+// RecalcLibraryResults and the date commands against the recording library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,65 +10,11 @@
 #include "commands/datecommands.h"
 #include "library/kevrant_api.h"
 #include "library/results.h"
-
-// The program binds the real library here; the tests put the recording one in its place.
-const TKevrantApi* Kevrant = nullptr;
+#include "recording_kevrant.h"
 
 namespace {
 
-std::vector<std::string> calls;
-TCurrentDate libDate{6, 15, 2024};
-std::string firstLine;
-
-#define REC(name) calls.push_back(#name)
-
-void KEVAPI FInit() { REC(InitKevrant); }
-void KEVAPI FMain(KevFlag f) { calls.push_back(std::string("MoonMain(") + std::to_string(f & 0xFF) + ")"); }
-int32_t KEVAPI FNext() { REC(NextDay); ++libDate.Day; return libDate.Year; }
-int32_t KEVAPI FPrev() { REC(PrevDay); --libDate.Day; return libDate.Year; }
-int32_t KEVAPI FToday() { REC(RecalcForToday); libDate = {12, 27, 2026}; return libDate.Year; }
-void KEVAPI FGetCur(TCurrentDate* d) { REC(GetCurDate); *d = libDate; }
-int32_t KEVAPI FSetCur(int32_t m, int32_t d, int32_t y) { REC(SetCurDate); libDate = {m, d, y}; return y; }
-void KEVAPI FSun(double* a, double*, TVarText* t, TVarText*, double*, double*, TVarText*, TVarText*, TVarText*,
-                 TVarText*, TVarText*, TVarText*, int32_t*, TShortText<11>*, TShortText<1>*, TShortText<1>*) {
-  REC(GetSunData);
-  *a = 6.5;
-  std::strcpy(t->Text, "6:30a");
-}
-void KEVAPI FOrvia(int32_t* age, int32_t*, int32_t*, uint8_t*, TShortText<11>*, TShortText<1>*, TShortText<1>*,
-                   int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*, TShortText<40>*, TAlmanacLines* l,
-                   int32_t* count, TDiurnalEvents*) {
-  REC(GetOrviaData);
-  *age = 7;
-  std::memset(l, 0, sizeof *l);
-  l->Lines[0].Text.Len = static_cast<uint8_t>(firstLine.size());
-  std::memcpy(l->Lines[0].Text.Chars, firstLine.data(), firstLine.size());
-  *count = 4;
-}
-void KEVAPI FRead() { REC(ReadRegistry); }
-KevBool KEVAPI FEvents(int32_t* s, int32_t* v, int32_t* t) { REC(GetEventsAndVOC); *s = 4; *v = 1; *t = 1; return 1; }
-void KEVAPI FMoonlight(double*, double*, uint8_t*, uint8_t*) { REC(GetMoonlightHoursData); }
-void KEVAPI FZone(char*) { REC(GetTimeZoneName); }
-void KEVAPI FPlanetary(TVarText* a, TVarText*, TVarText*, int32_t* c) { REC(GetPlanetaryHour); std::strcpy(a->Text, "Mars"); *c = 255; }
-KevBool KEVAPI FVoc(TVOCTable*, int32_t*, int32_t*, int32_t*, uint8_t*) { REC(GetVOCTable); return 0; }
-TManzil* KEVAPI FManzil(TManzil* m) { REC(GetManzil); return m; }
-void KEVAPI FPhases(TPhaseEventList*, int32_t*, TShortText<20>*, TPhaseEventList*, int32_t*, TShortText<20>*) { REC(GetMonPhases); }
-void KEVAPI FSeasons(TShortText<4>*, int32_t*, TSeasonLines*) { REC(GetSeasonsData); }
-void KEVAPI FCycles(TCycleLines*, int32_t*) { REC(GetCyclesData); }
-KevBool KEVAPI FSouth() { REC(IsSouthernHemisphere); return 1; }
-KevBool KEVAPI FShell() { REC(IsShellInSingleClickMode); return 0; }
-void KEVAPI FExport(const char*, int32_t, int32_t, KevFlag) { REC(ExportPhasesForYear); }
-void KEVAPI FNodeNames(char*, char*) { REC(GetNodeNames); }
-void KEVAPI FNodePos(int32_t*, int32_t*) { REC(GetNodePosition); }
-void KEVAPI FAge(TShortText<6>*) { REC(MoonsAgeAtMidnight); }
-void KEVAPI FSignChange(int32_t* a, int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) { REC(GetMoonsignChangeTime); *a = 9; }
-void KEVAPI FFullName(TVarText*, int32_t, KevFlag) { REC(ExtGetFullMoonName); }
-void KEVAPI FPlanets(TPlanetLines*, int32_t*) { REC(GetPlanetData); }
-
-const TKevrantApi fake = {FInit,   FMain,     FNext,     FPrev,      FToday,    FGetCur,  FSetCur,
-                          FSun,    FOrvia,    FRead,     FEvents,    FMoonlight, FZone,   FPlanetary,
-                          FVoc,    FManzil,   FPhases,   FSeasons,   FCycles,   FSouth,   FShell,
-                          FExport, FNodeNames, FNodePos, FAge,       FSignChange, FFullName, FPlanets};
+using reclib::Calls;
 
 const std::vector<std::string> kGetters = {
     "GetOrviaData", "GetSunData", "GetMoonlightHoursData", "GetPlanetaryHour", "GetEventsAndVOC",
@@ -110,20 +56,27 @@ struct Host : TRecalcHost {
 class Recalc : public ::testing::Test {
  protected:
   void SetUp() override {
-    Kevrant = &fake;
-    calls.clear();
-    libDate = {6, 15, 2024};
-    firstLine.clear();
+    reclib::Reset({6, 15, 2024});
+    reclib::TDay& day = reclib::Day;
+    day.SunriseHour = 6.5;
+    day.SunriseText = "6:30a";
+    day.EventState = 4;
+    day.VoidNow = 1;
+    day.VoidToday = 1;
+    day.PlanetaryHour = "Mars";
+    day.PlanetaryColor = 255;
+    day.Southern = true;
+    day.SignChange[0] = 9;
     Heartbeat = THeartbeatState{13, 27, 59, false};
   }
 };
 
 TEST_F(Recalc, CallsTheLibraryInItsFixedOrderForEachFlagSet) {
   for (int flags = 0; flags < 8; ++flags) {
-    calls.clear();
+    Calls.clear();
     bool init = flags & 1, read = flags & 2, sign = flags & 4;
     RecalcLibraryResults(init, read, sign);
-    EXPECT_EQ(calls, Expected(init, read, sign)) << flags;
+    EXPECT_EQ(Calls, Expected(init, read, sign)) << flags;
   }
   EXPECT_EQ(MoonAgeDays, 7);
   EXPECT_EQ(SunriseHour, 6.5);
@@ -171,41 +124,41 @@ TEST_F(Recalc, HeartbeatRecalculatesWithInitAndStoresTheClock) {
   Host h;
   h.clock = {27, 14, 0};
   HeartbeatTick(h);
-  EXPECT_EQ(calls, Expected(true, true, false));
+  EXPECT_EQ(Calls, Expected(true, true, false));
   EXPECT_EQ(Heartbeat.LastHour, 14);
   EXPECT_EQ(Heartbeat.LastMinute, 0);
   EXPECT_EQ(h.verses, 1);
   EXPECT_EQ(h.repaints, 1);
-  calls.clear();
+  Calls.clear();
   HeartbeatTick(h);  // same minute: nothing
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Calls.empty());
 }
 
 TEST_F(Recalc, LeavingTodayStopsTheHeartbeatAndTodayRestartsIt) {
   Host h;
   NextDay1Click(h);
-  EXPECT_EQ(calls.front(), "NextDay");
-  EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()), Expected(false, false, false));
+  EXPECT_EQ(Calls.front(), "NextDay");
+  EXPECT_EQ(std::vector<std::string>(Calls.begin() + 1, Calls.end()), Expected(false, false, false));
   EXPECT_FALSE(h.heartbeat);
   EXPECT_TRUE(h.today);
 
-  calls.clear();
+  Calls.clear();
   WMTimeChange(h);  // another day is shown: nothing happens
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Calls.empty());
   WMWinIniChange(h);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Calls.empty());
 
   Heartbeat.TimeChangePending = false;
   Today1Click(h);
   EXPECT_TRUE(h.heartbeat);
   EXPECT_FALSE(h.today);
-  EXPECT_EQ(calls.front(), "RecalcForToday");
+  EXPECT_EQ(Calls.front(), "RecalcForToday");
 }
 
 TEST_F(Recalc, TimeChangeWhileShowingTodayRecalculatesAtOnce) {
   Host h;
   WMTimeChange(h);
-  EXPECT_EQ(calls, Expected(true, true, false));
+  EXPECT_EQ(Calls, Expected(true, true, false));
   EXPECT_FALSE(Heartbeat.TimeChangePending);
 }
 
@@ -213,16 +166,16 @@ TEST_F(Recalc, JumpToADateCancelledChangesNothing) {
   Host h;
   h.dialogOk = false;
   JumptoaDate1Click(h);
-  EXPECT_EQ(calls, std::vector<std::string>{"GetCurDate"});
+  EXPECT_EQ(Calls, std::vector<std::string>{"GetCurDate"});
   EXPECT_EQ(h.shown.Month, 6);  // the dialog is offered the library's date
   EXPECT_EQ(h.shown.Day, 15);
   EXPECT_EQ(h.shown.Year, 2024);
   EXPECT_TRUE(h.heartbeat);
   h.dialogOk = true;
-  calls.clear();
+  Calls.clear();
   JumptoaDate1Click(h);
-  EXPECT_EQ(libDate.Month, 7);
-  EXPECT_EQ(libDate.Day, 4);
+  EXPECT_EQ(reclib::Date.Month, 7);
+  EXPECT_EQ(reclib::Date.Day, 4);
   EXPECT_FALSE(h.heartbeat);
   EXPECT_TRUE(h.today);
 }
@@ -233,11 +186,11 @@ TEST_F(Recalc, YearCalendarOnAnotherDayLeavesTodayAndOnTodayActsAsToday) {
   EXPECT_FALSE(h.heartbeat);
   EXPECT_TRUE(h.today);
   h.chosen = {12, 27, 2026};
-  calls.clear();
+  Calls.clear();
   CalendarforYear1Click(h);
   EXPECT_TRUE(h.heartbeat);
   EXPECT_FALSE(h.today);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "RecalcForToday"), calls.end());
+  EXPECT_NE(std::find(Calls.begin(), Calls.end(), "RecalcForToday"), Calls.end());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "pages/pagelayout.h"
 #include "settings/orviasettings.h"
 #include "library/results.h"
-#include "sample_day.h"
+#include "day_fixture.h"
 
 using namespace orvia;
 
@@ -119,15 +119,15 @@ const TPageItem* FindText(const TPagePlan& plan, const std::string& text) {
 class PageLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    pagetest::SetDefaultSettings();
-    pagetest::SetQuarterDay();
+    dayfixture::SetDefaultSettings();
+    dayfixture::SetQuarterDay();
   }
 };
 
 }  // namespace
 
 TEST_F(PageLayout, EveryPageFitsAtTheSmallestAndALargeSize) {
-  for (auto setDay : {pagetest::SetQuarterDay, pagetest::SetNoMoonriseDay, pagetest::SetSouthernDay}) {
+  for (auto setDay : {dayfixture::SetQuarterDay, dayfixture::SetNoMoonriseDay, dayfixture::SetSouthernDay}) {
     setDay();
     for (TSize size : {kSmallest, kLarge}) {
       for (uint8_t page : {0, 1, 2, 4, 5, 6, 7}) {
@@ -196,7 +196,7 @@ TEST_F(PageLayout, MoonPageOnAQuarterDay) {
 }
 
 TEST_F(PageLayout, MoonPageWithoutMoonrise) {
-  pagetest::SetNoMoonriseDay();
+  dayfixture::SetNoMoonriseDay();
   const TPageInputs in = Inputs(kLarge);
   const TPagePlan plan = Build(1, in);
   const TPageItem* set = FindText(plan, "Moonset: ^5:48 a.m.^");
@@ -219,7 +219,7 @@ TEST_F(PageLayout, NoEventsNoCaptionsAndNoDivisionByZero) {
 }
 
 TEST_F(PageLayout, PhasePicturesTurnInTheSouthAndLeaveSmallWindows) {
-  pagetest::SetSouthernDay();
+  dayfixture::SetSouthernDay();
   for (uint8_t page : {1, 2}) {
     const TPagePlan plan = Build(page, Inputs(kLarge, true));
     auto pics = Pictures(plan);
@@ -246,7 +246,7 @@ TEST_F(PageLayout, MansionPage) {
   EXPECT_EQ(plan.Items[1].Colours.Default, 0xFFFFFFu);
   EXPECT_EQ(plan.PageHintText, "Poem for The Hidden Moon");  // no tab: it would show as a box
   ManzilRecord.ManyStars = 0;
-  pagetest::Put(ManzilRecord.Stars, "Alphard");
+  dayfixture::Put(ManzilRecord.Stars, "Alphard");
   EXPECT_EQ(PlanTexts(Build(2, Inputs(kLarge))).back(), "Marked by the fix\x92" "d Star: ~Alphard.~");
 }
 
@@ -282,7 +282,7 @@ TEST_F(PageLayout, SeasonsColoursFollowTheHemisphere) {
   EXPECT_EQ(north.Items[0].Colours.Tilde, 0x19FF19u);
   EXPECT_EQ(north.Items[0].Colours.Default, 0x00C000u);
   EXPECT_EQ(north.Items[6].Colours.Tilde, 0xFFFFFFu);
-  pagetest::SetSouthernDay();
+  dayfixture::SetSouthernDay();
   TPagePlan south = Build(5, Inputs(kLarge, true));
   // The March equinox is autumn in the south: orange and yellow.
   EXPECT_EQ(south.Items[0].Colours.Tilde, 0x00FFFFu);
@@ -334,11 +334,11 @@ TEST_F(PageLayout, PhasesListTextsAndColours) {
 }
 
 TEST_F(PageLayout, PhasesListBlueMoonTightRowsAndSystemFormat) {
-  pagetest::Put(ThisMonthPhases.Events[3].Name, "Blue Moon");
+  dayfixture::Put(ThisMonthPhases.Events[3].Name, "Blue Moon");
   ThisMonthPhases.Events[3].Day = 28;
   ThisMonthPhases.Events[4] = ThisMonthPhases.Events[3];
   ThisMonthPhases.Events[4].Day = 30;
-  pagetest::Put(ThisMonthPhases.Events[4].Name, "Last Quarter");
+  dayfixture::Put(ThisMonthPhases.Events[4].Name, "Last Quarter");
   ThisMonthPhaseCount = 5;
   TPageInputs in = Inputs(kLarge);
   in.UseSystemTimeFormat = true;
@@ -487,8 +487,8 @@ TEST(PageFrame, WindowHint) {
 }
 
 TEST(PageFrame, PageTextsMatchThePlans) {
-  pagetest::SetDefaultSettings();
-  pagetest::SetQuarterDay();
+  dayfixture::SetDefaultSettings();
+  dayfixture::SetQuarterDay();
   const TPageInputs in = Inputs(kLarge);
   for (uint8_t page : {0, 1, 2, 4, 5, 7}) EXPECT_EQ(PageTexts(page, in), PlanTexts(Build(page, in))) << int(page);
   EXPECT_EQ(PageTexts(2, in)[0], "The Moon is in the Lunar Mansion");

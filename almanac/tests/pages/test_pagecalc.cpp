@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/pagecalc.h"
-#include "sample_day.h"
+#include "day_fixture.h"
 
 using namespace orvia;
 
@@ -90,7 +90,7 @@ TEST(PageCalc, RelativeDayNames) {
 }
 
 TEST(PageCalc, WeekdaysByTheDayCountRule) {
-  pagetest::SetDefaultSettings();
+  dayfixture::SetDefaultSettings();
   EXPECT_EQ(WeekdayName(12, 27, 2026), "Sunday");
   EXPECT_EQ(WeekdayName(3, 25, 2026), "Wednesday");
   EXPECT_EQ(WeekdayName(1, 1, 2000), "Saturday");

@@ -17,7 +17,7 @@
 #include "pages/pictureres.h"
 #include "verse/poemlore.h"
 #include "library/results.h"
-#include "sample_day.h"
+#include "day_fixture.h"
 
 using namespace orvia;
 
@@ -68,8 +68,8 @@ class PagePaint : public ::testing::Test {
     CreateDirectoryA(WinPath("KEV_BUILD", "\\test-artifacts\\pages").c_str(), nullptr);
   }
   void SetUp() override {
-    pagetest::SetDefaultSettings();
-    pagetest::SetQuarterDay();
+    dayfixture::SetDefaultSettings();
+    dayfixture::SetQuarterDay();
   }
 
   // Paints page into a bitmap of the size and saves it as name.png.
@@ -230,9 +230,9 @@ TEST_F(PagePaint, MoonPageDrawsThePhasePictures) {
   const uint32_t inMoon = Pixel(bitmap_, 60 + 80, ScaleFrom480(104, 611) + 50);
   const uint32_t beside = Pixel(bitmap_, 60 + 80, ScaleFrom480(104, 611) + 130);
   EXPECT_NE(inMoon, beside);
-  pagetest::SetSouthernDay();
+  dayfixture::SetSouthernDay();
   Paint(1, 788, 611, "moon_southern");
-  pagetest::SetNoMoonriseDay();
+  dayfixture::SetNoMoonriseDay();
   Settings.ShowMoonLoc.SetValue(2);
   Paint(1, 788, 611, "moon_no_moonrise");
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "transfer/copytext.h"
-#include "page_fixture.h"
+#include "day_fixture.h"
 
 using namespace orvia;
 
@@ -24,8 +24,8 @@ std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 }  // namespace
 
 TEST(CopyText, EveryPageOfTheDay) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   struct {
     uint8_t page;
     std::vector<std::string> lines;
@@ -64,8 +64,8 @@ TEST(CopyText, EveryPageOfTheDay) {
 }
 
 TEST(CopyText, HeadingsKeepTheirMarkUntilJoined) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   for (uint8_t page : {1, 2, 4, 5, 6, 7}) {
     std::vector<std::string> lines = PageTextLines(page, dates);
     EXPECT_EQ(lines.front().substr(0, 1), "*") << int(page);
@@ -74,9 +74,9 @@ TEST(CopyText, HeadingsKeepTheirMarkUntilJoined) {
 }
 
 TEST(CopyText, MansionWithOneStarAndTheEventsLine) {
-  fixture::FillDay();
-  fixture::Dates dates;
-  fixture::Put(ManzilRecord.Stars, "Regulus");
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
+  dayfixture::Put(ManzilRecord.Stars, "Regulus");
   ManzilRecord.ManyStars = 0;
   std::vector<std::string> lines = PageTextLines(2, dates);
   EXPECT_EQ(lines[7], "Marked by the fix'd Star: Regulus.");

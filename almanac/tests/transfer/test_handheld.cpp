@@ -11,7 +11,7 @@
 #include "activesync.h"
 #include "classlib/reginifile.h"
 #include "devicestubs.h"
-#include "fake_kevrant.h"
+#include "library_walk.h"
 #include "transfer/handheld.h"
 #include "transfer/exportprog.h"
 #include "transfer/handheldcmd.h"
@@ -187,13 +187,13 @@ TEST(HandheldHeader, FieldsAtTheirOffsets) {
 }
 
 TEST(HandheldHeader, InputsFromTheSettingsAndTheLibrary) {
-  fake::Reset({3, 1, 2024});
+  walk::Reset({3, 1, 2024});
   KevrantSettings settings;
   settings.Set("Location", "PlaceName", "Hobart");
   settings.Set("Location", "AreaName", "Tasmania");
   settings.Set("Location", "Latitude", "42\xB0 52' 50\" S");
   settings.Set("Style", "CrabTerm", "Cancer");
-  fake::southern = true;
+  reclib::Day.Southern = true;
   TPocketHeaderInputs in = ReadPocketHeaderInputs(2024);
   EXPECT_EQ(in.PlaceName + ", " + in.AreaName, "Hobart, Tasmania");
   EXPECT_EQ(in.Latitude, "42\xB0 52' 50\" S");
@@ -217,7 +217,7 @@ TEST_F(LocalExport, WritesTheYearAndJanuaryOfTheNextIntoTheProgramFolder) {
     int year, days;
   } years[] = {{2024, 397}, {2025, 396}};
   for (const auto& y : years) {
-    fake::Reset({6, 15, y.year});
+    walk::Reset({6, 15, y.year});
     host = Host{};
     host.folder = dir.path() + "\\";
     ExportCacheFiles(host, 1);
@@ -229,16 +229,16 @@ TEST_F(LocalExport, WritesTheYearAndJanuaryOfTheNextIntoTheProgramFolder) {
     ASSERT_EQ(daily.size(), static_cast<size_t>(183 * y.days)) << y.year;
 
     // The walk: 1 January, then a day at a time, each with the sign-change times; back to today.
-    EXPECT_EQ(fake::calls.front(), "SetCurDate(1,1," + std::to_string(y.year) + ")");
-    EXPECT_EQ(Count(fake::calls, "NextDay"), y.days - 1);
-    EXPECT_EQ(Count(fake::calls, "MoonMain(1)"), y.days);
-    EXPECT_EQ(fake::calls[fake::calls.size() - 2], "RecalcForToday");
-    EXPECT_EQ(fake::calls.back(), "MoonMain(0)");
-    ASSERT_EQ(fake::exports.size(), 1u);
-    EXPECT_EQ(fake::exports[0].FileName, dir.path() + "\\PhaseCache.Orvia");
-    EXPECT_EQ(fake::exports[0].Format, 2);
-    EXPECT_EQ(fake::exports[0].Year, y.year);
-    EXPECT_EQ(fake::exports[0].Local, 1);
+    EXPECT_EQ(reclib::Commands().front(), "SetCurDate(1,1," + std::to_string(y.year) + ")");
+    EXPECT_EQ(Count(reclib::Commands(), "NextDay"), y.days - 1);
+    EXPECT_EQ(Count(reclib::Commands(), "MoonMain(1)"), y.days);
+    EXPECT_EQ(reclib::Commands()[reclib::Commands().size() - 2], "RecalcForToday");
+    EXPECT_EQ(reclib::Commands().back(), "MoonMain(0)");
+    ASSERT_EQ(reclib::Exports.size(), 1u);
+    EXPECT_EQ(reclib::Exports[0].FileName, dir.path() + "\\PhaseCache.Orvia");
+    EXPECT_EQ(reclib::Exports[0].Format, 2);
+    EXPECT_EQ(reclib::Exports[0].Year, y.year);
+    EXPECT_EQ(reclib::Exports[0].Local, 1);
 
     EXPECT_EQ(host.progressYear, y.year);
     EXPECT_EQ(host.progressMax, y.days + 1);
@@ -255,7 +255,7 @@ TEST_F(LocalExport, WritesTheYearAndJanuaryOfTheNextIntoTheProgramFolder) {
 }
 
 TEST_F(LocalExport, DayRecordsCarryTheDaysResults) {
-  fake::Reset({3, 3, 2024});
+  walk::Reset({3, 3, 2024});
   ExportCacheFiles(host, 1);
   std::string daily = kevtest::ReadFileBytes(dir.path() + "\\DailyCache.Orvia");
   ASSERT_EQ(daily.size(), 183u * 397);
@@ -296,24 +296,24 @@ TEST_F(LocalExport, DayRecordsCarryTheDaysResults) {
 }
 
 TEST_F(LocalExport, AFailedCreationIsReportedOnceAndEndsTheTransfer) {
-  fake::Reset({3, 3, 2024});
+  walk::Reset({3, 3, 2024});
   host.folder = dir.path() + "\\missing\\";
   ExportCacheFiles(host, 1);
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].Text, "Error 3 creating Pocket Veltrane header file");
   EXPECT_EQ(host.boxes[0].Caption, "Veltrane Error");
   EXPECT_EQ(host.boxes[0].Flags, static_cast<unsigned>(MB_OK | MB_ICONERROR));
-  EXPECT_EQ(Count(fake::calls, "MoonMain(1)"), 0);
-  EXPECT_TRUE(fake::exports.empty());
+  EXPECT_EQ(Count(reclib::Commands(), "MoonMain(1)"), 0);
+  EXPECT_TRUE(reclib::Exports.empty());
   EXPECT_FALSE(host.progressShown);
   EXPECT_TRUE(host.heartbeat);
   EXPECT_TRUE(host.input);
-  EXPECT_EQ(fake::calls.back(), "MoonMain(0)");
-  EXPECT_EQ(fake::date.Year, 2026);  // back to today
+  EXPECT_EQ(reclib::Commands().back(), "MoonMain(0)");
+  EXPECT_EQ(reclib::Date.Year, 2026);  // back to today
 }
 
 TEST_F(LocalExport, ACloseRequestWaitsForTheEnd) {
-  fake::Reset({3, 3, 2025});
+  walk::Reset({3, 3, 2025});
   host.deferClose = true;
   EXPECT_FALSE(DeferCloseDuringTransfer());
   ExportCacheFiles(host, 1);
@@ -333,7 +333,7 @@ class DeviceExport : public ::testing::Test {
   Host host;
 
   void SetUp() override {
-    fake::Reset({8, 1, 2024});
+    walk::Reset({8, 1, 2024});
     CreateDirectoryA(root.c_str(), nullptr);
     CreateDirectoryA((root + "\\Program Files").c_str(), nullptr);
     CreateDirectoryA(install.c_str(), nullptr);
@@ -364,10 +364,10 @@ TEST_F(DeviceExport, WritesIntoTheCompanionProgramsFolder) {
   EXPECT_EQ(Log(),
             "CeCreateFile\t\\Program Files\\Pocket Veltrane\\PocketHeader.Orvia\r\n"
             "CeCreateFile\t\\Program Files\\Pocket Veltrane\\DailyCache.Orvia\r\n");
-  ASSERT_EQ(fake::exports.size(), 1u);
-  EXPECT_EQ(fake::exports[0].FileName, "\\Program Files\\Pocket Veltrane\\PhaseCache.Orvia");
-  EXPECT_EQ(fake::exports[0].Local, 0);
-  EXPECT_EQ(fake::calls.back(), "MoonMain(0)");
+  ASSERT_EQ(reclib::Exports.size(), 1u);
+  EXPECT_EQ(reclib::Exports[0].FileName, "\\Program Files\\Pocket Veltrane\\PhaseCache.Orvia");
+  EXPECT_EQ(reclib::Exports[0].Local, 0);
+  EXPECT_EQ(reclib::Commands().back(), "MoonMain(0)");
 }
 
 TEST_F(DeviceExport, FailuresAreReportedOnceAndEndTheTransfer) {
@@ -383,14 +383,14 @@ TEST_F(DeviceExport, FailuresAreReportedOnceAndEndTheTransfer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fail);
     kevtest::EnvVar fail("KEV_DEVICE_FAIL", c.fail);
-    fake::Reset({8, 1, 2024});
+    walk::Reset({8, 1, 2024});
     host = Host{};
     ExportCacheFiles(host, 0);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].Text, c.box);
     EXPECT_EQ(host.boxes[0].Caption, "Veltrane Error");
-    EXPECT_EQ(Count(fake::calls, "MoonMain(1)") > 0, c.walked);
-    EXPECT_TRUE(fake::exports.empty());
+    EXPECT_EQ(Count(reclib::Commands(), "MoonMain(1)") > 0, c.walked);
+    EXPECT_TRUE(reclib::Exports.empty());
     EXPECT_FALSE(kevtest::FileExists(install + "\\DailyCache.Orvia"));
     EXPECT_TRUE(host.heartbeat);
     EXPECT_TRUE(host.input);
@@ -402,12 +402,12 @@ TEST_F(DeviceExport, WithoutTheCompanionProgramNothingIsWritten) {
   const char* registries[] = {"", "[HKEY_LOCAL_MACHINE\\Software\\Apps\\Pocket Veltrane]\r\nInstallDir=dword:5\r\n"};
   for (const char* text : registries) {
     Registry(text);
-    fake::Reset({8, 1, 2024});
+    walk::Reset({8, 1, 2024});
     host = Host{};
     ExportCacheFiles(host, 0);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].Text, "Pocket Veltrane is not installed on the Windows Mobile Device");
-    EXPECT_TRUE(fake::calls.empty());
+    EXPECT_TRUE(reclib::Commands().empty());
     EXPECT_EQ(host.progressMax, -1);
     EXPECT_EQ(Log(), "");
     EXPECT_TRUE(host.heartbeat);
@@ -450,7 +450,7 @@ TEST(NoDeviceSoftware, ItemsDisabledAndTheTransferSaysSo) {
   kevtest::DeviceStubs none(false, false);
   EXPECT_FALSE(kev::LoadActiveSyncApi());
   EXPECT_FALSE(Pocket1Click().DeviceItems);
-  fake::Reset({8, 1, 2024});
+  walk::Reset({8, 1, 2024});
   Host host;
   ExportCacheFiles(host, 0);
   LaunchPocketVeltrane1Click(host);
@@ -458,7 +458,7 @@ TEST(NoDeviceSoftware, ItemsDisabledAndTheTransferSaysSo) {
   ASSERT_EQ(host.boxes.size(), 3u);
   for (const auto& b : host.boxes)
     EXPECT_EQ(b.Text, "The Windows Mobile Device connection software is not available");
-  EXPECT_TRUE(fake::calls.empty());
+  EXPECT_TRUE(reclib::Commands().empty());
   EXPECT_TRUE(host.heartbeat);
 }
 
@@ -494,7 +494,7 @@ TEST(ExportProgress, TheWindowShowsTheYearAndCountsTheRecords) {
 }
 
 TEST_F(LocalExport, TheHeaderFileCarriesThePlaceAndTheCrabTerm) {
-  fake::Reset({5, 5, 2025});
+  walk::Reset({5, 5, 2025});
   KevrantSettings settings;
   settings.Set("Location", "PlaceName", "Saint-Remy-de-Provence-les-Alpilles");
   settings.Set("Location", "AreaName", "France");

@@ -12,7 +12,7 @@
 
 #include "home.h"
 #include "settings/orviasettings.h"
-#include "page_fixture.h"
+#include "day_fixture.h"
 #include "pngpicture.h"
 #include "transfer/printpage.h"
 #include "transfer/printpage_win.h"
@@ -114,8 +114,8 @@ int CentredX(const std::string& text) { return kSide + (kRight - kSide - static_
 }  // namespace
 
 TEST(PrintLayout, HeadingDoubleRuleAndTheSunLines) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   for (int colors : {1 << 24, 2}) {
     Recorder r;
     r.colors = colors;
@@ -179,8 +179,8 @@ TEST(PrintLayout, HeadingDoubleRuleAndTheSunLines) {
 }
 
 TEST(PrintLayout, TheVerseLookIsForcedForThePrintOnly) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   Settings.ShowCitation.SetValue(false);
   Settings.PLFontColor.SetValue(0x123456);
   Settings.ShowCitation.Changed = 0;
@@ -197,8 +197,8 @@ TEST(PrintLayout, TheVerseLookIsForcedForThePrintOnly) {
 }
 
 TEST(PrintLayout, MoonPageGlyphFontsAndTheEventShares) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   Recorder r;
   PrintPageContent(r, 1, Fonts(), dates);
   EXPECT_EQ(r.texts[0].Text, "Veltrane Moon Almanack for Saturday, March 16, 2024");
@@ -232,8 +232,8 @@ TEST(PrintLayout, MoonPageGlyphFontsAndTheEventShares) {
 }
 
 TEST(PrintLayout, MansionPhasesAndSeasonsTexts) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   Recorder mansion;
   PrintPageContent(mansion, 2, Fonts(), dates);
   EXPECT_EQ(mansion.texts[0].Text, "Veltrane Lunar Mansion for Saturday, March 16, 2024");
@@ -269,8 +269,8 @@ TEST(PrintLayout, MansionPhasesAndSeasonsTexts) {
 }
 
 TEST(PrintLayout, CyclesLeadersReachTheRightMarginAndNoVerse) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   Recorder r;
   PrintPageContent(r, 7, Fonts(), dates);
   EXPECT_EQ(r.texts[0].Text, "Veltrane Chronological Cycles for 2024");
@@ -294,8 +294,8 @@ TEST(PrintLayout, CyclesLeadersReachTheRightMarginAndNoVerse) {
 }
 
 TEST(PrintLayout, ANewPageWhenTheNextLineWouldPassTheBottomMargin) {
-  fixture::FillDay();
-  fixture::Dates dates;
+  dayfixture::SetCrescentDay();
+  dayfixture::TFixedDates dates;
   Recorder r;
   r.height = 2000;
   PrintPageContent(r, 7, Fonts(), dates);
@@ -373,7 +373,7 @@ struct MemoryPrinter : cl::TPrintDevice {
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture::FillDay();
+    dayfixture::SetCrescentDay();
     cl::Printer()->SetDevice(std::make_unique<MemoryPrinter>(log));
     Settings.ShowCitation.SetValue(false);
     Settings.PLFontColor.SetValue(0x123456);
@@ -396,7 +396,7 @@ class PrinterTest : public ::testing::Test {
   }
 
   DocLog log;
-  fixture::Dates dates;
+  dayfixture::TFixedDates dates;
   std::vector<std::string> errors;
 };
 
