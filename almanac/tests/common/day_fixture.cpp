@@ -24,6 +24,28 @@ void Event(int i, const std::string& caption, const std::string& detail, bool oc
   MoonEvents.Events[i].Occurs = occurs ? 1 : 0;
 }
 
+void Mansion(const char* arabic, const char* meaning, const char* latin, const char* latinMeaning, const char* stars) {
+  std::memset(&ManzilRecord, 0, sizeof ManzilRecord);
+  Put(ManzilRecord.ArabicName, arabic);
+  Put(ManzilRecord.Meaning, meaning);
+  Put(ManzilRecord.LatinName, latin);
+  Put(ManzilRecord.LatinMeaning, latinMeaning);
+  Put(ManzilRecord.Stars, stars);
+  ManzilRecord.ManyStars = 1;
+}
+
+// Rise, set, dawn, dusk, daylight and twilight texts, then the two sign sentences.
+void SunTexts(const char* const (&times)[6], const char* sign, const char* constellation) {
+  SunriseText = times[0];
+  SunsetText = times[1];
+  DawnText = times[2];
+  DuskText = times[3];
+  DaylightText = times[4];
+  TwilightText = times[5];
+  SunSignSentence = sign;
+  SunConstSentence = constellation;
+}
+
 void Phase(TPhaseEventList& list, int i, int phase, int m, int d, int y, double t, const std::string& name) {
   resulttext::PutPhaseEvent(list.Events[i], static_cast<uint8_t>(phase), m, d, y, t, name);
 }
@@ -73,20 +95,11 @@ void SetQuarterDay() {
   Event(2, "Moonset: ^2:14 a.m.^", "WNW", true);
   MoonriseHour = 11.03;
   MoonsetHour = 2.23;
-  Put(ManzilRecord.ArabicName, "Al Dhira'");
-  Put(ManzilRecord.Meaning, "the Forearm");
-  Put(ManzilRecord.LatinName, "Brachium");
-  Put(ManzilRecord.LatinMeaning, "the Arm");
-  Put(ManzilRecord.Stars, "Castor and Pollux.");
-  ManzilRecord.ManyStars = 1;
-  SunriseText = "6h. 59m. morning.";
-  SunsetText = "7h. 11m. evening.";
-  DawnText = "6h. 32m. morning.";
-  DuskText = "7h. 38m. evening.";
-  DaylightText = "12 hours, 12 minutes.";
-  TwilightText = "27 minutes.";
-  SunSignSentence = "Sun in {5th{ degree of the Sign |l| ~Pisces,~ the {Fishes;{";
-  SunConstSentence = "also in {9th{ degree of the Constellation |l| ~Pisces,~ the {Fishes;{";
+  Mansion("Al Dhira'", "the Forearm", "Brachium", "the Arm", "Castor and Pollux.");
+  SunTexts({"6h. 59m. morning.", "7h. 11m. evening.", "6h. 32m. morning.", "7h. 38m. evening.",
+            "12 hours, 12 minutes.", "27 minutes."},
+           "Sun in {5th{ degree of the Sign |l| ~Pisces,~ the {Fishes;{",
+           "also in {9th{ degree of the Constellation |l| ~Pisces,~ the {Fishes;{");
   SunriseHour = 6.98;
   SunsetHour = 19.18;
   DawnHour = 6.53;
@@ -172,22 +185,9 @@ void SetCrescentDay() {
   Put(MoonEvents.Events[2].Caption, "Moonset");
   MoonEvents.Events[2].Occurs = 0;
 
-  std::memset(&ManzilRecord, 0, sizeof ManzilRecord);
-  Put(ManzilRecord.ArabicName, "Al Han'ah");
-  Put(ManzilRecord.Meaning, "The Brand");
-  Put(ManzilRecord.LatinName, "Os Geminorum");
-  Put(ManzilRecord.LatinMeaning, "The Mouth of the Twins");
-  Put(ManzilRecord.Stars, "Gamma and Xi Geminorum.");
-  ManzilRecord.ManyStars = 1;
-
-  SunriseText = "7:07 a.m.";
-  SunsetText = "7:11 p.m.";
-  DaylightText = "12h. 4m.";
-  DawnText = "6:40 a.m.";
-  DuskText = "7:38 p.m.";
-  TwilightText = "27m.";
-  SunSignSentence = "The Sun is in ~Pisces~ |l|.";
-  SunConstSentence = "The Sun is in the constellation ~Aquarius~.";
+  Mansion("Al Han'ah", "The Brand", "Os Geminorum", "The Mouth of the Twins", "Gamma and Xi Geminorum.");
+  SunTexts({"7:07 a.m.", "7:11 p.m.", "6:40 a.m.", "7:38 p.m.", "12h. 4m.", "27m."},
+           "The Sun is in ~Pisces~ |l|.", "The Sun is in the constellation ~Aquarius~.");
 
   Put(SeasonsYear, "2024");
   const char* seasons[] = {"Vernal Equinox", "~March 19~ at 11:06 p.m.", "Summer Solstice", "~June 20~ at 4:51 p.m.",

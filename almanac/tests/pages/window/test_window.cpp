@@ -23,6 +23,7 @@
 #include "pages/pictureres.h"
 #include "verse/poemlore.h"
 #include "library/results.h"
+#include "day_fixture.h"
 
 using namespace orvia;
 
@@ -193,24 +194,9 @@ class PageWindow : public ::testing::Test {
     }
     CreateDirectoryA(WinPath("KEV_BUILD", "\\test-artifacts").c_str(), nullptr);
     CreateDirectoryA(WinPath("KEV_BUILD", "\\test-artifacts\\pages-window").c_str(), nullptr);
+    dayfixture::SetDefaultSettings();
     LoadLocaleMonthNames();
     LoadLocaleDayNames();
-    Settings.PriFontName.SetValue("Georgia");
-    Settings.PriFontSize.SetValue(12);
-    Settings.SecFontName.SetValue("Verdana");
-    Settings.SecFontSize.SetValue(9);
-    Settings.PLFontName.SetValue("Comic Sans MS");
-    Settings.PLFontSize.SetValue(10);
-    Settings.PLFontColor.SetValue(0x80FFFF);
-    Settings.ZodFontName.SetValue("QuorvexZodiac");
-    Settings.NodeFontName.SetValue("QuorvexZodiac");
-    Settings.ZodFontSizeDelta.SetValue(7);
-    Settings.ZodFontyOffset.SetValue(-1);
-    Settings.ShowCitation.SetValue(true);
-    Settings.Moonglow.SetValue(true);
-    Settings.StatusBarCutoverColor.SetValue(380);
-    Settings.WhatsOnStatusBar.SetValue(2);
-    DoRule.SetValue(true);
   }
   TPageWindow window_;
 };
