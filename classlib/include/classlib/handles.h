@@ -9,31 +9,43 @@
 
 namespace cl {
 
-// A GDI object (pen, brush, font, bitmap, region, palette) deleted when it goes or is replaced.
-template <class H = HGDIOBJ>
-class TGdiObject {
+// A handle given back by Free when it goes or is replaced; movable.
+template <class H, class Free>
+class TOwnedHandle {
  public:
-  explicit TGdiObject(H object = nullptr) : object_(object) {}
-  ~TGdiObject() { Reset(); }
-  TGdiObject(const TGdiObject&) = delete;
-  TGdiObject& operator=(const TGdiObject&) = delete;
-  TGdiObject(TGdiObject&& o) noexcept : object_(o.Release()) {}
-  TGdiObject& operator=(TGdiObject&& o) noexcept {
+  TOwnedHandle() = default;
+  explicit TOwnedHandle(H handle) : handle_(handle) {}
+  ~TOwnedHandle() { Reset(); }
+  TOwnedHandle(const TOwnedHandle&) = delete;
+  TOwnedHandle& operator=(const TOwnedHandle&) = delete;
+  TOwnedHandle(TOwnedHandle&& o) noexcept : handle_(o.Release()) {}
+  TOwnedHandle& operator=(TOwnedHandle&& o) noexcept {
     if (this != &o) Reset(o.Release());
     return *this;
   }
-  H Get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  // Gives the object up without deleting it.
-  H Release() { return std::exchange(object_, nullptr); }
-  void Reset(H object = nullptr) {
-    if (object_ && object_ != object) DeleteObject(object_);
-    object_ = object;
+  H Get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  // Gives the handle up without freeing it.
+  H Release() { return std::exchange(handle_, nullptr); }
+  void Reset(H handle = nullptr) {
+    if (handle_ && handle_ != handle) Free{}(handle_);
+    handle_ = handle;
   }
 
  private:
-  H object_;
+  H handle_ = nullptr;
 };
+
+struct TDeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct TDestroyIcon {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+// A GDI object (pen, brush, font, bitmap, region, palette) deleted when it goes or is replaced.
+template <class H = HGDIOBJ>
+using TGdiObject = TOwnedHandle<H, TDeleteGdiObject>;
 using TGdiBitmap = TGdiObject<HBITMAP>;
 using TGdiBrush = TGdiObject<HBRUSH>;
 using TGdiFont = TGdiObject<HFONT>;
@@ -162,30 +174,8 @@ class TDoubleBuffer {
   TMemoryDC dc_;
 };
 
-// An icon destroyed when it goes or is replaced; movable.
-class TIconHandle {
- public:
-  TIconHandle() = default;
-  explicit TIconHandle(HICON icon) : icon_(icon) {}
-  TIconHandle(const TIconHandle&) = delete;
-  TIconHandle& operator=(const TIconHandle&) = delete;
-  TIconHandle(TIconHandle&& o) noexcept : icon_(o.Release()) {}
-  TIconHandle& operator=(TIconHandle&& o) noexcept {
-    if (this != &o) Reset(o.Release());
-    return *this;
-  }
-  ~TIconHandle() { Reset(); }
-  void Reset(HICON icon = nullptr) {
-    if (icon_ && icon_ != icon) DestroyIcon(icon_);
-    icon_ = icon;
-  }
-  HICON Release() { return std::exchange(icon_, nullptr); }
-  HICON Get() const { return icon_; }
-  explicit operator bool() const { return icon_ != nullptr; }
-
- private:
-  HICON icon_ = nullptr;
-};
+// An icon destroyed when it goes or is replaced.
+using TIconHandle = TOwnedHandle<HICON, TDestroyIcon>;
 
 // The header of a top-down DIB of width x height at bits per pixel, uncompressed.
 inline BITMAPINFOHEADER TopDownDibHeader(int width, int height, WORD bits = 32) {
