@@ -276,6 +276,7 @@ TPagePlan PaintOrviaPage(cl::TCanvas& canvas, const RECT& client, TPageContext& 
   PageSignIndex = sign.Index;
   PageSignName = sign.Name;
   PageBodyName = sign.Body;
+  ctx.Sign = sign;
   const uint32_t menuText = ctx.MenuTextColour >= 0 ? static_cast<uint32_t>(ctx.MenuTextColour)
                                                     : static_cast<uint32_t>(GetSysColor(COLOR_MENUTEXT));
   if (!ctx.DarkStatusImages && NeedsDarkStatusImages(Settings.StatusBarCutoverColor.Value(), menuText)) {

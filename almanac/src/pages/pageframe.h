@@ -41,9 +41,10 @@ struct TPageContext {
   std::string CheckedPageButton;       // empty for a code without button
   bool PoemLoreBtnEnabled = false, AstroAttrBtnEnabled = false;
   std::string YrCalBtnHint;
+  TPageSign Sign;                      // the sign shown, for the sign-attributes dialog
 };
 
-// Page-frame state read by the sign-attributes dialog and the partial repaints.
+// Page-frame state shared with other units (the sign as ctx.Sign also has it) and the partial repaints.
 extern int PageY;
 extern int PageSignIndex;
 extern std::string PageBodyName, PageSignName, PageHintText;

@@ -246,11 +246,14 @@ TEST_F(PagePaint, StatusBarGetsItsPanelsBeforeThePage) {
   EXPECT_EQ(status_.panels[0].Caption.substr(0, 1), " ");
   EXPECT_EQ(PageBodyName, "Sun");
   EXPECT_EQ(PageSignName, "Pisces");
+  EXPECT_EQ(ctx.Sign.Index, 12);
+  EXPECT_EQ(ctx.Sign.Name + " " + ctx.Sign.Body, "Pisces Sun");
   EXPECT_EQ(status_.darkSwitches, 0);
   Paint(1, 788, 611, "moon_status", &ctx);
   EXPECT_EQ(status_.panels[8].Caption, "Moon Above Horizon");
   EXPECT_EQ(status_.panels[5].Caption, "Water");  // the Moon in Cancer
   EXPECT_EQ(PageBodyName, "Moon");
+  EXPECT_EQ(ctx.Sign.Index, 4);
   Paint(7, 788, 611, "cycles_status", &ctx);
   EXPECT_EQ(status_.panels[6].Caption, "");
   EXPECT_EQ(status_.panels[6].ImageIndex, 4);
