@@ -16,6 +16,7 @@
 #include "transfer/exportprog.h"
 #include "transfer/handheldcmd.h"
 #include "home.h"
+#include "KevrantText.h"
 #include "library/results.h"
 
 using namespace orvia;
@@ -141,8 +142,7 @@ TEST(HandheldFields, CrabTermCodesDayCountsAndCaptions) {
 
   auto event = [](const std::string& caption, bool occurs) {
     TDiurnalEvent e{};
-    e.Caption.Len = static_cast<uint8_t>(caption.size());
-    std::memcpy(e.Caption.Chars, caption.data(), caption.size());
+    kev::SetShort(e.Caption, caption);
     e.Occurs = occurs;
     return e;
   };

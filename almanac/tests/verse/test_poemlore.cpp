@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "Kevrant.h"
+#include "KevrantText.h"
 #include "verse_fixture.h"
 
 using namespace orvia;
@@ -200,8 +200,7 @@ TEST_F(VerseFileTest, OtherPickerCategories) {
   PickMansionVerse(std::array<std::string, 3>{"", "alc", "Xyz"});
   EXPECT_TRUE(PoemLoreState.VerseCandidates.empty());
   TManzil m{};
-  m.Tag[0].Len = 3;
-  std::memcpy(m.Tag[0].Chars, "Ple", 3);
+  kev::SetShort(m.Tag[0], "Ple");
   PickMansionVerse(m);
   EXPECT_EQ(CandidateCategories(), (std::vector<int>{61, 61}));
   const int seasons[] = {65, 66, 35, 71};
