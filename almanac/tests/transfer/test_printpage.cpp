@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "classlib/printers.h"
+#include "classlib/handles.h"
 
 #include "home.h"
 #include "settings/orviasettings.h"
@@ -318,11 +319,8 @@ struct DocLog {
   bool open = true, startDoc = true, endPage = true;
   int created = 0, deleted = 0, docs = 0, pages = 0, endedPages = 0, ended = 0, aborted = 0;
   std::string title;
-  HBITMAP bitmap = nullptr;
+  cl::TGdiBitmap bitmap;
   int width = 0, height = 0;
-  ~DocLog() {
-    if (bitmap) DeleteObject(bitmap);
-  }
 };
 
 // A printer over a memory context holding a white 24-bit bitmap of the context's page size.
@@ -336,15 +334,11 @@ struct MemoryPrinter : cl::TPrintDevice {
       log_.width = GetDeviceCaps(dc, HORZRES);
       log_.height = GetDeviceCaps(dc, VERTRES);
       BITMAPINFO bi{};
-      bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-      bi.bmiHeader.biWidth = log_.width;
-      bi.bmiHeader.biHeight = -log_.height;
-      bi.bmiHeader.biPlanes = 1;
-      bi.bmiHeader.biBitCount = 24;
+      bi.bmiHeader = cl::TopDownDibHeader(log_.width, log_.height, 24);
       void* bits = nullptr;
-      log_.bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+      log_.bitmap.Reset(CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     }
-    old_ = SelectObject(dc, log_.bitmap);
+    old_ = SelectObject(dc, log_.bitmap.Get());
     RECT all{0, 0, log_.width, log_.height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     return dc;
@@ -424,10 +418,11 @@ TEST_F(PrinterTest, TheSunPageAsAPicture) {
   EXPECT_EQ(verses, 1);
   EXPECT_TRUE(citation);
   ExpectVerseLookKept();
-  ASSERT_NE(log.bitmap, nullptr);
+  ASSERT_NE(log.bitmap.Get(), nullptr);
 
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, log.bitmap);
+  cl::TMemoryDC memory;
+  memory.Select(log.bitmap.Get());
+  const HDC dc = memory.Get();
   TPrintLayout l;
   {
     cl::TCanvas canvas(dc);
@@ -449,11 +444,10 @@ TEST_F(PrinterTest, TheSunPageAsAPicture) {
     for (int x = 0; x < w; ++x) (y < l.TopMargin ? above : dark) += GetPixel(dc, x, y) == RGB(0, 0, 0);
   EXPECT_GT(dark, 0);
   EXPECT_EQ(above, 0);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  memory.Restore();
 
   TPngPicture png;
-  png.AssignBitmapHandle(log.bitmap, false, 0);
+  png.AssignBitmapHandle(log.bitmap.Get(), false, 0);
   std::string path = ArtifactsFolder() + "print-sun-page.png";
   png.SaveToFile(path);
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);

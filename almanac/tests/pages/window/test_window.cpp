@@ -13,6 +13,7 @@
 
 #include "drawing/canvasdraw.h"
 #include "classlib/graphics.h"
+#include "classlib/handles.h"
 #include "classlib/reginifile.h"
 #include "library/kevrant_api.h"
 #include "settings/localenames.h"
@@ -152,9 +153,10 @@ struct TPageWindow {
     cl::TBitmap bmp;
     bmp.SetPixelFormat(cl::TPixelFormat::pf24bit);
     bmp.SetSize(client.right, client.bottom);
-    HDC dc = GetDC(Handle);
-    BitBlt(bmp.Canvas().Handle(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    ReleaseDC(Handle, dc);
+    {
+      cl::TScreenDC dc(Handle);
+      BitBlt(bmp.Canvas().Handle(), 0, 0, client.right, client.bottom, dc.Get(), 0, 0, SRCCOPY);
+    }
     TPngPicture png;
     png.Assign(&bmp);
     png.SaveToFile(path);
