@@ -2,6 +2,7 @@
 // framework's items (through a recording double), placement saved and restored, the date-command
 // host, its own messages, the start switches with their dialog seams, and the fades.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,15 @@ struct RecordingItems : orvia::TFrameworkItems {
     return "";
   }
 };
+
+TEST(RecordingItems, AnUnknownItemNameFailsTheTest) {
+  static RecordingItems items;  // static: the failure checks cannot see locals
+  EXPECT_NONFATAL_FAILURE(items.SetChecked("Moonglow3", true), "unknown item name \"Moonglow3\"");
+  EXPECT_NONFATAL_FAILURE(items.SetEnabled("TodayButton", true), "unknown item name");
+  items.SetVisible(orvia::item::Pocket1, false);  // known names pass
+  items.SetHint("YrCalBtn", "");
+  items.SetChecked("CyclesBtn", true);  // a page button
+}
 
 const char* const kOrviaKey = "Software\\Quorvex\\Veltrane\\Orvia";
 
