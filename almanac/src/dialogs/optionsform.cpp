@@ -13,6 +13,7 @@
 #include "classlib/stream.h"
 #include "drawing/drawhelpers.h"
 #include "drawing/canvasdraw.h"
+#include "keys.h"
 #include "library/kevrant_api.h"
 #include "settings/localenames.h"
 #include "localetime.h"
@@ -27,10 +28,6 @@ namespace orvia {
 
 namespace {
 
-const char kKevrantKey[] = "Software\\Quorvex\\Veltrane\\Kevrant";
-const char kTaskbarKey[] = "Software\\Quorvex\\Veltrane\\Taskbar";
-const char kDefaultLatitude[] = "42\xB0 39' 57\" N";
-const char kDefaultLongitude[] = "73\xB0 47' 56\" W";
 constexpr cl::TColor kNavy = static_cast<cl::TColor>(0x800000);
 // Small icons of a theme shown as previews: three phases, two constellations, a void sign.
 constexpr int kPreviewIcons[6] = {1, 2, 3, 33, 34, 60};
@@ -116,9 +113,9 @@ veltrane::TaskbarSettings Taskbar;
 }  // namespace
 
 void TOptionsForm::LoadKevrant() {
-  cl::TRegIniFile reg(kKevrantKey);
-  Kev.Latitude = reg.ReadString("Location", "Latitude", kDefaultLatitude);
-  Kev.Longitude = reg.ReadString("Location", "Longitude", kDefaultLongitude);
+  cl::TRegIniFile reg(kev::kKevrantKey);
+  Kev.Latitude = reg.ReadString("Location", "Latitude", kev::kDefaultPlace.Latitude);
+  Kev.Longitude = reg.ReadString("Location", "Longitude", kev::kDefaultPlace.Longitude);
   Kev.UseSystemTime = reg.ReadBool("Time", "UseSystemTimeFormat", false);
   Kev.Crab = reg.ReadString("Style", "CrabTerm", "Crabba");
   Kev.FullMoon = reg.ReadInteger("Style", "FullMoonTradition", 0);
@@ -128,8 +125,8 @@ void TOptionsForm::LoadKevrant() {
   Kev.Lunistice = reg.ReadInteger("Style", "LunisticeStyle", 0);
   Kev.Language = reg.ReadString("Style", "Language", "Auto");
   Kev.MoonAge = reg.ReadInteger("Style", "MoonageMode", 1);
-  Kev.Area = reg.ReadString("Location", "AreaName", "New York");
-  Kev.Place = reg.ReadString("Location", "PlaceName", "Albany");
+  Kev.Area = reg.ReadString("Location", "AreaName", kev::kDefaultPlace.AreaName);
+  Kev.Place = reg.ReadString("Location", "PlaceName", kev::kDefaultPlace.PlaceName);
   loadedValues_.PhaseName = Kev.PhaseName;
   loadedValues_.Node = Kev.Node;
   loadedValues_.Souths = Kev.Souths;
@@ -423,7 +420,7 @@ void TOptionsForm::IconDemo1Click(cl::TObject*) {
 void TOptionsForm::FMNameComboChange(cl::TObject*) {
   const int index = FMNameCombo->ItemIndex();
   if (index < 0) return;
-  cl::TRegIniFile(kKevrantKey).WriteInteger("Style", "FullMoonTradition", index);
+  cl::TRegIniFile(kev::kKevrantKey).WriteInteger("Style", "FullMoonTradition", index);
   FillFullMoonGrid(true);
 }
 
@@ -449,27 +446,27 @@ void TOptionsForm::OkBtnClick(cl::TObject*) {
   if (!LongitudeFitsZone(LongitudeLbl->GetText(), standardOffset_))
     MessageBoxA(nullptr, kLongitudeWarningText, kLongitudeWarningCaption, MB_OK | MB_ICONWARNING);
   {
-    cl::TRegIniFile kev(kKevrantKey);
+    cl::TRegIniFile library(kev::kKevrantKey);
     // 2.
-    kev.WriteString("Location", "Latitude", LatitudeLbl->GetText());
-    kev.WriteString("Location", "Longitude", LongitudeLbl->GetText());
-    kev.WriteString("Location", "PlaceName", PlacesBox->GetText());
-    kev.WriteString("Location", "AreaName", AreasBox->GetText());
-    kev.WriteBool("Time", "UseSystemTimeFormat", TimeStyleCombo->ItemIndex() == 1);
+    library.WriteString("Location", "Latitude", LatitudeLbl->GetText());
+    library.WriteString("Location", "Longitude", LongitudeLbl->GetText());
+    library.WriteString("Location", "PlaceName", PlacesBox->GetText());
+    library.WriteString("Location", "AreaName", AreasBox->GetText());
+    library.WriteBool("Time", "UseSystemTimeFormat", TimeStyleCombo->ItemIndex() == 1);
     // 3. The main window's setting objects, through the result.
     result_.TileBG = TileBtn->Checked();
     result_.BGFile = chosenBackground_;
     result_.DoRule = DoRuleCheck->Checked();
     // 4.
-    kev.WriteString("Style", "CrabTerm", ComboValue(CrabCombo, loadedValues_.Crab));
-    kev.WriteInteger("Style", "FullMoonTradition", std::max(0, FMNameCombo->ItemIndex()));
-    kev.WriteString("Style", "PhaseNameFormat", ComboValue(PhaseNameCombo, loadedValues_.PhaseName));
-    kev.WriteString("Style", "NodeFormat", ComboValue(NodeCombo, loadedValues_.Node));
-    kev.WriteString("Style", "SouthsStyle", ComboValue(SouthsCombo, loadedValues_.Souths));
-    kev.WriteInteger("Style", "MoonageMode", std::max(0, AgeCombo->ItemIndex()));
-    kev.WriteInteger("Style", "LunisticeStyle", std::max(0, LunisticeCombo->ItemIndex()));
-    kev.WriteBool("Location", "SouthernHemisphere", FlipPhaseCheck->Checked());
-    kev.WriteString("Style", "Language", ComboValue(LangCombo, loadedValues_.Language));
+    library.WriteString("Style", "CrabTerm", ComboValue(CrabCombo, loadedValues_.Crab));
+    library.WriteInteger("Style", "FullMoonTradition", std::max(0, FMNameCombo->ItemIndex()));
+    library.WriteString("Style", "PhaseNameFormat", ComboValue(PhaseNameCombo, loadedValues_.PhaseName));
+    library.WriteString("Style", "NodeFormat", ComboValue(NodeCombo, loadedValues_.Node));
+    library.WriteString("Style", "SouthsStyle", ComboValue(SouthsCombo, loadedValues_.Souths));
+    library.WriteInteger("Style", "MoonageMode", std::max(0, AgeCombo->ItemIndex()));
+    library.WriteInteger("Style", "LunisticeStyle", std::max(0, LunisticeCombo->ItemIndex()));
+    library.WriteBool("Location", "SouthernHemisphere", FlipPhaseCheck->Checked());
+    library.WriteString("Style", "Language", ComboValue(LangCombo, loadedValues_.Language));
   }
   // 5.
   result_.TransAmt = TransBar->Position();
@@ -477,7 +474,7 @@ void TOptionsForm::OkBtnClick(cl::TObject*) {
   const bool sepIcon = IconsShownCombo->ItemIndex() != 0;
   const bool wide = WhitespaceCheck->Checked();
   {
-    cl::TRegIniFile tb(kTaskbarKey);
+    cl::TRegIniFile tb(kev::kTaskbarKey);
     tb.WriteBool("Settings", "SepIcon", sepIcon);
     tb.WriteBool("Settings", "SepIconIsSign", IconsShownCombo->ItemIndex() == 1);
     tb.WriteBool("Settings", "BalloonTooltip", BalloonCheck->Checked());
