@@ -272,14 +272,49 @@ struct VocCache {
   uint32_t ZoneGeneration = 0;
   int32_t StandardBias = 0, DaylightAmount = 0;
   std::vector<VocPeriodTimes> Times;
+  // The start and end of every period VoidNowOver would look at, in order; Bad: one of them is
+  // a bad moment (then VoidNowOver runs, for its warnings).
+  std::vector<double> Spans;
+  bool SpansHaveBad = false;
 };
 VocCache g_voc;
+
+void FillSpans(VocCache& c) {
+  c.Spans.clear();
+  c.SpansHaveBad = false;
+  int counted = 0;
+  for (size_t i = 0; i < c.File.Periods.size() && i < c.Times.size(); ++i) {
+    const VocPeriodTimes& t = c.Times[i];
+    if (t.Empty) continue;
+    if (++counted > kVocMaxPeriods) break;
+    if (t.Bad) {
+      c.SpansHaveBad = true;
+      continue;
+    }
+    c.Spans.push_back(t.Start);
+    c.Spans.push_back(t.End);
+  }
+}
+
+// VoidNowOver over the spans of periods without a bad moment.
+VoidNowResult VoidNowOverSpans(const std::vector<double>& spans, double now, int32_t signDegree) {
+  VoidNowResult r{0, 1};
+  for (size_t i = 0; i + 1 < spans.size(); i += 2) {
+    double start = spans[i], end = spans[i + 1];
+    if (start <= now && now < end) r.VoidNow = 1;
+    if (start > now) r.OutOfDate = 0;
+  }
+  if (signDegree == 0) r.VoidNow = 0;
+  if (signDegree == 29) r.VoidNow = 1;
+  return r;
+}
 
 const std::vector<VocPeriodTimes>& CachedTimes(const VocEnv& env) {
   uint32_t generation = ZoneRulesGeneration();
   if (!g_voc.TimesKnown || g_voc.ZoneGeneration != generation || g_voc.StandardBias != Zone.StandardBias ||
       g_voc.DaylightAmount != Zone.DaylightAmount) {
     g_voc.Times = VocPeriodTimesOf(g_voc.File, env);
+    FillSpans(g_voc);
     g_voc.TimesKnown = true;
     g_voc.ZoneGeneration = generation;
     g_voc.StandardBias = Zone.StandardBias;
@@ -316,7 +351,9 @@ int32_t VoidNowOfDay(int32_t signDegree) {
     return 0;
   }
   VocEnv env = MachineVocEnv();
-  VoidNowResult r = VoidNowOver(g_voc.File, CachedTimes(env), env, signDegree);
+  const std::vector<VocPeriodTimes>& times = CachedTimes(env);
+  VoidNowResult r = g_voc.SpansHaveBad ? VoidNowOver(g_voc.File, times, env, signDegree)
+                                       : VoidNowOverSpans(g_voc.Spans, env.Now, signDegree);
   e.VoidNow = r.VoidNow;
   e.TableOutOfDate = r.OutOfDate;
   return r.OutOfDate;
