@@ -62,7 +62,8 @@ MoonPosition ComputeMoonPosition(double jd) {
   double N = Norm360(0.9856473320990838408 * D);
   double M = N + 278.83354 - 282.596403;
   if (M < 0) M += 360.0;
-  double Ec = 1.9157416837994204808 * SinD(M);
+  double sinM = SinD(M);  // sin and cos come back as doubles: one call serves every use
+  double Ec = 1.9157416837994204808 * sinM;
   double sun = N + Ec + 278.83354;
   if (sun > 360.0) sun -= 360.0;
   p.SunLongitude = sun;
@@ -71,8 +72,8 @@ MoonPosition ComputeMoonPosition(double jd) {
   double Mm = Norm360(l - 0.1114041 * D - 349.383063);
   double Nn = Norm360(151.950429 - 0.0529539 * D);
   double Ev = 1.2739 * SinD(2.0 * (l - sun) - Mm);
-  double Ae = 0.1858 * SinD(M);
-  double A3 = 0.37 * SinD(M);
+  double Ae = 0.1858 * sinM;
+  double A3 = 0.37 * sinM;
   double Mm1 = Mm + Ev - Ae - A3;
   double Ec2 = 6.2886 * SinD(Mm1);
   double A4 = 0.214 * SinD(2.0 * Mm1);
@@ -81,16 +82,17 @@ MoonPosition ComputeMoonPosition(double jd) {
   double l2 = l1 + V;
   if (l2 > 360.0) l2 -= 360.0;
   if (l2 < 0) l2 += 360.0;
-  double N1 = Nn - 0.16 * SinD(M);
+  double N1 = Nn - 0.16 * sinM;
   p.NodeLongitude = N1;
   // Ecliptic coordinates
   const double i = 0.089804101519;  // 5.145396 degrees
-  double y = SinD(l2 - N1) * std::cos(i);
+  double sinU = SinD(l2 - N1);
+  double y = sinU * std::cos(i);
   double x = CosD(l2 - N1);
   double lon = std::atan2(y, x) / kRad + N1;
   lon = Norm360(lon);
   p.Longitude = lon;
-  p.Latitude = std::asin(SinD(l2 - N1) * std::sin(i)) / kRad;
+  p.Latitude = std::asin(sinU * std::sin(i)) / kRad;
   p.Rho = 0.99698599 / (1.0 + 0.0549 * CosD(Mm1 + Ec2));
   p.Size = 0.5181 / p.Rho;
   p.DistanceRadii = 60.268322 * p.Rho;
