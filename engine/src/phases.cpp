@@ -289,15 +289,45 @@ DayPhaseResult DayPhase() {
   return r;
 }
 
+namespace {
+
+// The new moons asked for lately, by lunation. The series comes back in the floating-point
+// register's full width, wider than a double, so each is kept as a long double: a kept value
+// is the very value the series returned.
+struct NewMoonMemo {
+  static constexpr int kSlots = 8;
+  struct Slot {
+    bool Used = false;
+    int32_t K = 0;
+    long double Jd = 0;
+  };
+  Slot Slots[kSlots];
+  int Next = 0;
+};
+NewMoonMemo g_newMoons;
+
+[[gnu::noinline]] long double NewMoonJdUt(int32_t k) {
+  for (const NewMoonMemo::Slot& s : g_newMoons.Slots)
+    if (s.Used && s.K == k) return s.Jd;
+  NewMoonMemo::Slot& s = g_newMoons.Slots[g_newMoons.Next];
+  g_newMoons.Next = (g_newMoons.Next + 1) % NewMoonMemo::kSlots;
+  s.Jd = PhaseEventJdUt(k, 0);
+  s.K = k;
+  s.Used = true;
+  return s.Jd;
+}
+
+}  // namespace
+
 double MoonAgeWith(int32_t month, int32_t day, int32_t year, double hours, double zoneOffsetHours,
                    double daylightHours) {
   double shift = zoneOffsetHours / 24.0 + daylightHours / 24.0;
   double moment = JulianDay(month, day + hours / 24.0, year);
   // The last new moon at or before the moment.
   int32_t k = LunationNear(moment - shift);
-  while (PhaseEventJdUt(k, 0) + shift > moment) --k;
-  while (PhaseEventJdUt(k + 1, 0) + shift <= moment) ++k;
-  return moment - (PhaseEventJdUt(k, 0) + shift);
+  while (NewMoonJdUt(k) + shift > moment) --k;
+  while (NewMoonJdUt(k + 1) + shift <= moment) ++k;
+  return moment - (NewMoonJdUt(k) + shift);
 }
 
 double MoonAge(bool now) {
