@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "angles.h"
 #include "calendar.h"
@@ -80,22 +81,43 @@ bool ApplyShift(int kind, double latitude, double dec, double size, double* lst)
   return true;
 }
 
+// The sine and cosine of the observer's reduced latitude, kept for the latitude asked last.
+struct ObserverTerms {
+  bool Known = false;
+  double Latitude = 0;
+  double SinU = 0, CosU = 0;
+};
+ObserverTerms g_observer;
+
+const ObserverTerms& ObserverTermsAt(double latitude) {
+  ObserverTerms& o = g_observer;
+  if (!o.Known || std::memcmp(&o.Latitude, &latitude, sizeof latitude) != 0) {
+    double u = std::atan(kFlattening * TanD(latitude));
+    o.SinU = std::sin(u);
+    o.CosU = std::cos(u);
+    o.Latitude = latitude;
+    o.Known = true;
+  }
+  return o;
+}
+
 }  // namespace
 
 Equatorial EclipticToEquatorial(double lon, double lat) {
   Equatorial e;
-  double sinDec = SinD(lat) * CosD(kObliquity) + CosD(lat) * SinD(kObliquity) * SinD(lon);
+  double sinLon = SinD(lon);  // sin and cos come back as doubles: one call serves both uses
+  double sinDec = SinD(lat) * CosD(kObliquity) + CosD(lat) * SinD(kObliquity) * sinLon;
   e.Dec = std::asin(std::clamp(sinDec, -1.0, 1.0)) / kRad;
-  double y = SinD(lon) * CosD(kObliquity) - TanD(lat) * SinD(kObliquity);
+  double y = sinLon * CosD(kObliquity) - TanD(lat) * SinD(kObliquity);
   e.Ra = Wrap24(std::atan2(y, CosD(lon)) / kRad / 15.0);
   return e;
 }
 
 Equatorial Topocentric(const Equatorial& geo, double hourAngleHours, double latitude,
                        double distanceRadii) {
-  double u = std::atan(kFlattening * TanD(latitude));
-  double rhoSin = kFlattening * std::sin(u);
-  double rhoCos = std::cos(u);
+  const ObserverTerms& o = ObserverTermsAt(latitude);
+  double rhoSin = kFlattening * o.SinU;
+  double rhoCos = o.CosU;
   double sinPi = 1.0 / distanceRadii;
   double H = hourAngleHours * 15.0;
   double denom = CosD(geo.Dec) - rhoCos * sinPi * CosD(H);
