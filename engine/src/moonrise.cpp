@@ -43,9 +43,9 @@ struct Prepared {
   bool Ok = true;  // false: the Moon does not cross the horizon
 };
 
-Prepared Prepare(const MoonSample& s, int kind, double latitude, double meanDec, bool useMean) {
+Prepared Prepare(const MoonSample& s, const Equatorial& geo, int kind, double latitude, double meanDec,
+                 bool useMean) {
   Prepared p;
-  Equatorial geo = EclipticToEquatorial(s.Longitude, s.Latitude);
   double h = 0;
   if (kind != kTransit) {
     if (!HorizonHourAngle(latitude, useMean ? meanDec : geo.Dec, &h)) {
@@ -202,8 +202,9 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
 
   // Step 1: the Moon at 0 h and 12 h.
   MoonSample s0 = in.MoonAt(0.0), s12 = in.MoonAt(12.0);
-  double meanDec = (EclipticToEquatorial(s0.Longitude, s0.Latitude).Dec +
-                    EclipticToEquatorial(s12.Longitude, s12.Latitude).Dec) / 2.0;
+  const Equatorial geo0 = EclipticToEquatorial(s0.Longitude, s0.Latitude);
+  const Equatorial geo12 = EclipticToEquatorial(s12.Longitude, s12.Latitude);
+  double meanDec = (geo0.Dec + geo12.Dec) / 2.0;
   bool circumpolarWarned = false;
 
   for (int kind = kMoonrise; kind <= kMoonset; ++kind) {
@@ -211,8 +212,8 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
     ev.Kind = kind;
     double failDec = meanDec;  // the declination at which the event could not be computed
     // Steps 2-6: the first estimate.
-    Prepared p0 = Prepare(s0, kind, lat, meanDec, true);
-    Prepared p12 = Prepare(s12, kind, lat, meanDec, true);
+    Prepared p0 = Prepare(s0, geo0, kind, lat, meanDec, true);
+    Prepared p12 = Prepare(s12, geo12, kind, lat, meanDec, true);
     double st0 = 0, st12 = 0;
     bool ok = p0.Ok && p12.Ok && EventSidereal(kind, p0.Topo, lat, &st0) &&
               EventSidereal(kind, p12.Topo, lat, &st12);
@@ -222,7 +223,8 @@ DiurnalDay ComputeDiurnalEvents(const RiseInputs& in) {
     // Step 7: one refinement with the position at the first estimate.
     if (ok) {
       ev.Estimate = toLocal(lst);
-      Prepared p = Prepare(in.MoonAt(ev.Estimate), kind, lat, 0, false);
+      MoonSample s = in.MoonAt(ev.Estimate);
+      Prepared p = Prepare(s, EclipticToEquatorial(s.Longitude, s.Latitude), kind, lat, 0, false);
       ok = p.Ok && EventSidereal(kind, p.Topo, lat, &lst) &&
            ApplyShift(kind, lat, p.Topo.Dec, p.Size, &lst);
       ev.Declination = failDec = p.Topo.Dec;
