@@ -1,6 +1,7 @@
 #include "planets.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "angles.h"
 #include "calendar.h"
@@ -63,13 +64,31 @@ Helio HelioOf(const Elements& el, double days) {
   return h;
 }
 
+// The Earth's place for the day asked last (every planet of a day needs the same one).
+struct EarthMemo {
+  bool Known = false;
+  double Days = 0;
+  Helio Place{};
+};
+EarthMemo g_earth;
+
+const Helio& EarthOf(double days) {
+  EarthMemo& m = g_earth;
+  if (!m.Known || std::memcmp(&m.Days, &days, sizeof days) != 0) {
+    m.Place = HelioOf(kElements[5], days);
+    m.Days = days;
+    m.Known = true;
+  }
+  return m.Place;
+}
+
 }  // namespace
 
 PlanetPlace PlanetPosition(int planet, int32_t month, int32_t day, int32_t year) {
   PlanetPlace p;
   if (planet < 0 || planet >= kPlanetCount) return p;
   double days = std::trunc(JulianDay(month, day, year) - 2444238.5);
-  Helio e = HelioOf(kElements[5], days);
+  const Helio& e = EarthOf(days);
   Helio h = HelioOf(kElements[planet], days);
   double L = e.L, R = e.R;
   double lambda;
