@@ -48,8 +48,26 @@ struct Helio {
   double Lp, Rp;  // projected longitude and radius
 };
 
+// The sine and cosine of each orbit's inclination, computed at the first use.
+struct InclinationTerms {
+  bool Known = false;
+  double Sin = 0, Cos = 0;
+};
+InclinationTerms g_inclinations[6];
+
+const InclinationTerms& InclinationOf(const Elements& el) {
+  InclinationTerms& t = g_inclinations[&el - kElements];
+  if (!t.Known) {
+    t.Sin = std::sin(el.Inclination * kRad);
+    t.Cos = std::cos(el.Inclination * kRad);
+    t.Known = true;
+  }
+  return t;
+}
+
 Helio HelioOf(const Elements& el, double days) {
   Helio h{};
+  const InclinationTerms& inc = InclinationOf(el);
   double n = Mod360(0.9856473320990838408 * days / el.Period);
   double m = n + el.EpochLongitude - el.Perihelion;
   double l = Mod360(n + 114.59155902616464175 * el.Eccentricity * std::sin(m * kRad) + el.EpochLongitude);
@@ -58,8 +76,8 @@ Helio HelioOf(const Elements& el, double days) {
   h.L = l;
   h.R = el.Axis * (1 - el.Eccentricity * el.Eccentricity) / (1 + el.Eccentricity * std::cos(v * kRad));
   double s = std::sin((l - el.Node) * kRad);
-  h.Psi = std::asin(s * std::sin(el.Inclination * kRad)) / kRad;
-  h.Lp = std::atan2(s * std::cos(el.Inclination * kRad), std::cos((l - el.Node) * kRad)) / kRad + el.Node;
+  h.Psi = std::asin(s * inc.Sin) / kRad;
+  h.Lp = std::atan2(s * inc.Cos, std::cos((l - el.Node) * kRad)) / kRad + el.Node;
   h.Rp = h.R * std::cos(h.Psi * kRad);
   return h;
 }
@@ -105,8 +123,9 @@ PlanetPlace PlanetPosition(int planet, int32_t month, int32_t day, int32_t year)
   p.Longitude = lambda;
   p.Latitude = beta;
   double e0 = kObliquity * kRad, lr = lambda * kRad, br = beta * kRad;
-  p.Dec = std::asin(std::sin(br) * std::cos(e0) + std::cos(br) * std::sin(e0) * std::sin(lr)) / kRad;
-  p.Ra = Mod360(std::atan2(std::sin(lr) * std::cos(e0) - std::tan(br) * std::sin(e0), std::cos(lr)) / kRad) / 15.0;
+  double sinLr = std::sin(lr);
+  p.Dec = std::asin(std::sin(br) * std::cos(e0) + std::cos(br) * std::sin(e0) * sinLr) / kRad;
+  p.Ra = Mod360(std::atan2(sinLr * std::cos(e0) - std::tan(br) * std::sin(e0), std::cos(lr)) / kRad) / 15.0;
   PrecessLowPrecision(p.Ra, p.Dec, 1980, year, month);
   return p;
 }
