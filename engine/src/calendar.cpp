@@ -20,7 +20,12 @@ double JulianDay(int32_t month, double day, int32_t year) {
     int32_t a = y / 100;
     b = 2 - a + a / 4;
   }
-  return std::trunc(365.25 * y) + std::trunc(30.6001 * (m + 1)) + day + b + 1720994.5;
+  // trunc(365.25 y) and trunc(30.6001 (m + 1)) in integers: the same whole numbers, without two
+  // calls of the runtime's trunc.
+  static const int32_t kMonthDays[12] = {122, 153, 183, 214, 244, 275, 306, 336, 367, 397, 428, 459};
+  double years = static_cast<double>(1461 * static_cast<int64_t>(y) / 4);
+  double months = m >= 3 && m <= 14 ? kMonthDays[m - 3] : std::trunc(30.6001 * (m + 1));
+  return years + months + day + b + 1720994.5;
 }
 
 int WeekdayOfJulianDay(double jd) {
