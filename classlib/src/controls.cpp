@@ -1070,6 +1070,16 @@ bool TWinControl::PaintMessage(TMessage& m) {
   if (defWndProc_ != DefWindowProcA) return false;
   switch (m.Msg) {
     case WM_PAINT:
+      if (m.WParam) {
+        // A paint message carrying a DC paints into it (painting a control into another context).
+        HDC dc = reinterpret_cast<HDC>(m.WParam);
+        RECT clip;
+        if (GetClipBox(dc, &clip) == ERROR) clip = ClientRect();
+        PaintWindow(dc);
+        PaintControls(dc, clip);
+        m.Result = 0;
+        return true;
+      }
       PaintHandler();
       m.Result = 0;
       return true;
