@@ -3,13 +3,14 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "lib/winharness.h"
 
 namespace {
 
@@ -149,76 +150,6 @@ HWND WaitBox(DWORD timeoutMs, DWORD pid) {
     if (GetTickCount() - start > timeoutMs) return nullptr;
     Sleep(50);
   }
-}
-
-bool WritePng(const char* path, int width, int height, const std::vector<uint8_t>& rgb) {
-  std::vector<uint8_t> raw;
-  raw.reserve((width * 3 + 1) * height);
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
-    raw.insert(raw.end(), rgb.begin() + y * width * 3, rgb.begin() + (y + 1) * width * 3);
-  }
-  uLongf zlen = compressBound(raw.size());
-  std::vector<uint8_t> z(zlen);
-  if (compress2(z.data(), &zlen, raw.data(), raw.size(), 6) != Z_OK) return false;
-  z.resize(zlen);
-  FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  auto be32 = [](std::vector<uint8_t>& v, uint32_t x) {
-    for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<uint8_t>(x >> s));
-  };
-  auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> c;
-    be32(c, static_cast<uint32_t>(data.size()));
-    c.insert(c.end(), type, type + 4);
-    c.insert(c.end(), data.begin(), data.end());
-    uint32_t crc = crc32(0, c.data() + 4, static_cast<uInt>(c.size() - 4));
-    be32(c, crc);
-    std::fwrite(c.data(), 1, c.size(), f);
-  };
-  static const uint8_t sig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-  std::fwrite(sig, 1, 8, f);
-  std::vector<uint8_t> ihdr;
-  be32(ihdr, width);
-  be32(ihdr, height);
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-  chunk("IHDR", ihdr);
-  chunk("IDAT", z);
-  chunk("IEND", {});
-  return std::fclose(f) == 0;
-}
-
-// Copies the window's area of the screen into a PNG.
-bool Snap(HWND w, const char* path) {
-  RECT r;
-  if (!GetWindowRect(w, &r)) return false;
-  int width = r.right - r.left, height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  std::vector<uint8_t> rgb(width * height * 3);
-  const uint8_t* p = static_cast<const uint8_t*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    rgb[i * 3] = p[i * 4 + 2];
-    rgb[i * 3 + 1] = p[i * 4 + 1];
-    rgb[i * 3 + 2] = p[i * 4];
-  }
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return WritePng(path, width, height, rgb);
 }
 
 UINT ParseMessage(const std::string& s) {
@@ -424,7 +355,7 @@ int main(int argc, char** argv) {
   if (cmd == "snap" && argc >= 4) {
     HWND w = Resolve(arg(2));
     if (!IsWindow(w)) return Fail("no such window");
-    return Snap(w, argv[3]) ? 0 : Fail("snapshot failed");
+    return harness::SaveWindow(w, argv[3]) ? 0 : Fail("snapshot failed");
   }
   if (cmd == "postkeys" && argc >= 4) {
     HWND w = Resolve(arg(2));
