@@ -96,6 +96,13 @@ def main():
     if ordinals != want:
         failures.append("Orvia.exe imports ordinals %s, expected %s" % (ordinals, want))
 
+    # The optional platform functions are bound at run time, so the program starts without them.
+    if "uxtheme.dll" in orvia:
+        failures.append("Orvia.exe imports uxtheme.dll; the visual styles must be bound at run time")
+    bound = [e[1] for e in orvia.get("msimg32.dll", []) if e[0] == "name" and e[1] in ("AlphaBlend", "GradientFill")]
+    if bound:
+        failures.append("Orvia.exe imports %s from msimg32.dll; they must be bound at run time" % bound)
+
     veltrane = PE(dist + "/Veltrane.exe").imports()
     if "kevrant.dll" in veltrane:
         failures.append("Veltrane.exe links Kevrant.dll in its import table; it must load it at run time")

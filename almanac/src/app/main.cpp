@@ -6,6 +6,7 @@
 #include "classlib/forms.h"
 #include "orviaform.h"
 #include "startup.h"
+#include "toolbars/framework.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   std::string arg = FirstArgumentUpper(args);
@@ -13,6 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   if (!ClaimSingleInstance(arg, &mutex)) return 0;
   OrviaCommandArgument = arg;
   cl::TApplication* app = cl::Application();
+  dk::FrameworkInit();  // before Initialize: its units may add initialisation steps
   app->Initialize();
   app->SetTitle("Veltrane");
   try {
@@ -21,6 +23,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   } catch (const std::exception& e) {
     app->ShowException(e);
   }
+  dk::FrameworkShutdown();  // the forms are gone
   ReleaseSingleInstance(mutex);
   return 0;
 }
