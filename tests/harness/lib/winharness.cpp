@@ -39,17 +39,28 @@ DWORD GdiObjects() {
 
 DWORD UserObjects() { return GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS); }
 
-void ClickAt(POINT screen) {
+namespace {
+
+INPUT MouseInput(POINT screen, DWORD flags) {
   int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-  INPUT in[3] = {};
-  for (auto& i : in) {
-    i.type = INPUT_MOUSE;
-    i.mi.dx = w > 0 ? screen.x * 65535 / w : 0;
-    i.mi.dy = h > 0 ? screen.y * 65535 / h : 0;
-  }
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  INPUT i{};
+  i.type = INPUT_MOUSE;
+  i.mi.dx = w > 0 ? screen.x * 65535 / w : 0;
+  i.mi.dy = h > 0 ? screen.y * 65535 / h : 0;
+  i.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return i;
+}
+
+}  // namespace
+
+void MovePointer(POINT screen) {
+  INPUT in = MouseInput(screen, MOUSEEVENTF_MOVE);
+  SendInput(1, &in, sizeof(INPUT));
+}
+
+void ClickAt(POINT screen) {
+  INPUT in[3] = {MouseInput(screen, MOUSEEVENTF_MOVE), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
+                 MouseInput(screen, MOUSEEVENTF_LEFTUP)};
   SendInput(3, in, sizeof(INPUT));
 }
 

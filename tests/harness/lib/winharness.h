@@ -21,6 +21,7 @@ DWORD GdiObjects();
 DWORD UserObjects();
 
 // A click and keys through the system's input queue (SendInput); screen coordinates.
+void MovePointer(POINT screen);
 void ClickAt(POINT screen);
 void PressKey(WORD vk);
 

@@ -97,4 +97,17 @@ TEST(ImageEffects, PixelRules) {
   EXPECT_EQ(dk::TintedPixel(0x808080, 0x0000FF, 0), 0x616161u);  // L' = 75: 195 * 128 / 256 = 97
 }
 
+TEST(Longs, FillAndMove) {
+  uint32_t a[5] = {1, 2, 3, 4, 5}, b[5] = {};
+  dk::FillLongs(a, -1, 9);
+  EXPECT_EQ(a[0], 1u);
+  dk::FillLongs(a + 1, 3, 9);
+  EXPECT_EQ((std::vector<uint32_t>(a, a + 5)), (std::vector<uint32_t>{1, 9, 9, 9, 5}));
+  dk::MoveLongs(a, b, 4);
+  EXPECT_EQ((std::vector<uint32_t>(b, b + 5)), (std::vector<uint32_t>{1, 9, 9, 9, 0}));
+  dk::MoveLongs(a, a, 5);
+  dk::MoveLongs(a, b, 0);
+  EXPECT_EQ(b[4], 0u);
+}
+
 }  // namespace

@@ -327,6 +327,17 @@ TEST(Gradients, BandFallbackEdges) {
   dk::DkxOptional().GradientFill = saved;
 }
 
+TEST(HelperObjects, SmallCaptionFontAndNearestColours) {
+  NONCLIENTMETRICSA m{};
+  m.cbSize = sizeof m;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+  EXPECT_EQ(dk::SmallCaptionFont().Name(), m.lfSmCaptionFont.lfFaceName);
+  EXPECT_EQ(dk::SmallCaptionFont().Height(), m.lfSmCaptionFont.lfHeight);
+  ASSERT_NE(dk::HelperDC(), nullptr);
+  // A true-colour display shows every mix as it is.
+  EXPECT_EQ(dk::MixColoursNearest(cl::clWhite, cl::clBlack, 128), RGBColor(127, 127, 127));
+}
+
 TEST(Primitives, NothingLeaks) {
   TwoColourList images;
   Surface s(40, 40);

@@ -227,9 +227,51 @@ TEST(Messages, PumpAndDiscardKeepTheQuitMessage) {
   DestroyWindow(w);
 }
 
-TEST(MouseTracking, BindsOnceAndAsksTheSystem) {
-  HWND w = MakeWindow(nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, cl::clWhite);
+// The leave message comes once the real pointer (moved through the input queue) leaves.
+UINT g_leaves = 0;
+LRESULT CALLBACK LeaveProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_MOUSELEAVE) ++g_leaves;
+  return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+TEST(MouseTracking, ALeaveMessageWhenThePointerGoes) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = LeaveProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "DkLeaveTest";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(WS_EX_TOPMOST, "DkLeaveTest", "", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+  ASSERT_TRUE(w);
+  harness::MovePointer(POINT{350, 350});
+  ASSERT_TRUE(harness::PumpUntil(
+      [] {
+        POINT p;
+        GetCursorPos(&p);
+        return p.x == 350 && p.y == 350;
+      },
+      5000));
+  g_leaves = 0;
   EXPECT_TRUE(dk::TrackMouseLeave(w, TME_LEAVE));
+  harness::MovePointer(POINT{20, 20});
+  EXPECT_TRUE(harness::PumpUntil([] { return g_leaves > 0; }, 5000));
+  DestroyWindow(w);
+}
+
+TEST(SelectNonClientRegion, ClipsToTheRegionInWindowCoordinates) {
+  HWND w = MakeWindow(nullptr, WS_POPUP | WS_VISIBLE, 200, 100, 80, 60, cl::clWhite);
+  Surface s(80, 60);
+  RECT box;
+  dk::SelectNonClientRegion(w, s.DC(), reinterpret_cast<HRGN>(1));  // the whole window: nothing changes
+  GetClipBox(s.DC(), &box);
+  EXPECT_TRUE(EqualRect(&box, &static_cast<const RECT&>(RECT{0, 0, 80, 60})));
+  dk::TRegionHandle region(CreateRectRgn(210, 105, 230, 125));  // screen coordinates, as the message gives
+  DWORD gdi = harness::GdiObjects();
+  dk::SelectNonClientRegion(w, s.DC(), region.Get());
+  GetClipBox(s.DC(), &box);
+  EXPECT_TRUE(EqualRect(&box, &static_cast<const RECT&>(RECT{10, 5, 30, 25})));
+  SelectClipRgn(s.DC(), nullptr);  // the DC's own copy of the region goes; nothing else was left
+  EXPECT_EQ(harness::GdiObjects(), gdi);
   DestroyWindow(w);
 }
 
