@@ -27,9 +27,11 @@ void UnbindOptionalFunctions();
 // The helper objects: made at start, made again on every system change, freed at the end.
 void CreateHelperObjects();
 void FreeHelperObjects();
-// The device context of the 8 x 8 helper bitmap (colour matching, measuring); nullptr before start.
+// The device context of the 8 x 8 helper bitmap (colour matching, measuring); nullptr before
+// start. Made again on every system change: ask for it each time.
 HDC HelperDC();
-// The system's small-caption font (the platform default when the metrics cannot be read).
+// The system's small-caption font (the platform default when the metrics cannot be read); the
+// same object from start to end, its face refreshed on every system change.
 cl::TFont& SmallCaptionFont();
 // The gradient fallback's colour tables (freed at unit end).
 TGradientCache& GradientCache();

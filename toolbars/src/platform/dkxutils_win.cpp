@@ -49,18 +49,40 @@ HBITMAP ScreenBitmap(int width, int height) {
   return CreateCompatibleBitmap(screen.Get(), width, height);
 }
 
+// The shared objects. The object itself (and so the font) stays from the first start to the
+// end; its contents are made again on every system change.
 struct THelpers {
-  cl::TBitmap work[2];
-  TBitmapHandle mono{CreateBitmap(8, 8, 1, 1, nullptr)};
-  TMemoryDC smallDC{nullptr};
-  TBitmapHandle small{ScreenBitmap(8, 8)};
-  TSelectObject smallSelected{smallDC.Get(), small.Get()};
+  std::unique_ptr<cl::TBitmap> work[2];
+  TBitmapHandle mono;
+  std::unique_ptr<TMemoryDC> smallDC;
+  TBitmapHandle small;
+  std::unique_ptr<TSelectObject> smallSelected;
   cl::TFont smallCaption;
-  THelpers() {
-    for (auto& w : work) w.SetPixelFormat(cl::TPixelFormat::pf32bit);
+
+  void Make() {
+    for (auto& w : work) {
+      w = std::make_unique<cl::TBitmap>();
+      w->SetPixelFormat(cl::TPixelFormat::pf32bit);
+    }
+    mono.Reset(CreateBitmap(8, 8, 1, 1, nullptr));
+    smallDC = std::make_unique<TMemoryDC>(nullptr);
+    small.Reset(ScreenBitmap(8, 8));
+    smallSelected = std::make_unique<TSelectObject>(smallDC->Get(), small.Get());
     NONCLIENTMETRICSA m{};
     m.cbSize = sizeof m;
-    if (SystemQueries().SystemParameter(SPI_GETNONCLIENTMETRICS, sizeof m, &m)) smallCaption.SetFromLogFont(m.lfSmCaptionFont);
+    if (SystemQueries().SystemParameter(SPI_GETNONCLIENTMETRICS, sizeof m, &m)) {
+      smallCaption.SetFromLogFont(m.lfSmCaptionFont);
+    } else {
+      cl::TFont defaults;
+      smallCaption.Assign(&defaults);
+    }
+  }
+  void Free() {
+    smallSelected.reset();
+    smallDC.reset();
+    small.Reset();
+    mono.Reset();
+    for (auto& w : work) w.reset();
   }
 };
 THelpers* g_helpers = nullptr;  // owned: made by CreateHelperObjects, freed by FreeHelperObjects
@@ -74,13 +96,17 @@ THelpers& Helpers() {
 }  // namespace
 
 void CreateHelperObjects() {
-  FreeHelperObjects();
-  g_helpers = new THelpers;
+  if (!g_helpers) g_helpers = new THelpers;
+  g_helpers->Free();
+  g_helpers->Make();
 }
 
-void FreeHelperObjects() { delete std::exchange(g_helpers, nullptr); }
+void FreeHelperObjects() {
+  if (g_helpers) g_helpers->Free();
+  delete std::exchange(g_helpers, nullptr);
+}
 
-HDC HelperDC() { return g_helpers ? g_helpers->smallDC.Get() : nullptr; }
+HDC HelperDC() { return g_helpers && g_helpers->smallDC ? g_helpers->smallDC->Get() : nullptr; }
 
 cl::TFont& SmallCaptionFont() { return Helpers().smallCaption; }
 
@@ -246,19 +272,21 @@ void ApplyImageEffect(cl::TCanvas& canvas, const RECT& rect, cl::TImageList& lis
   int h = std::min(list.Height(), static_cast<int>(rect.bottom - rect.top));
   if (w <= 0 || h <= 0) return;
   THelpers& helpers = Helpers();
-  for (auto& b : helpers.work)
-    if (b.Width() < w || b.Height() < h) b.SetSize(std::max(w, b.Width()), std::max(h, b.Height()));
+  cl::TBitmap& first = *helpers.work[0];
+  cl::TBitmap& second = *helpers.work[1];
+  for (cl::TBitmap* b : {&first, &second})
+    if (b->Width() < w || b->Height() < h) b->SetSize(std::max(w, b->Width()), std::max(h, b->Height()));
   HDC dst = canvas.Handle();
-  for (auto& b : helpers.work) BitBlt(b.Canvas().Handle(), 0, 0, w, h, dst, rect.left, rect.top, SRCCOPY);
-  list.Draw(helpers.work[1].Canvas(), 0, 0, index, true);
+  for (cl::TBitmap* b : {&first, &second}) BitBlt(b->Canvas().Handle(), 0, 0, w, h, dst, rect.left, rect.top, SRCCOPY);
+  list.Draw(second.Canvas(), 0, 0, index, true);
   GdiFlush();
   for (int y = 0; y < h; ++y) {
-    auto* first = static_cast<uint32_t*>(helpers.work[0].ScanLine(y));
-    auto* second = static_cast<uint32_t*>(helpers.work[1].ScanLine(y));
+    auto* a = static_cast<uint32_t*>(first.ScanLine(y));
+    auto* b = static_cast<uint32_t*>(second.ScanLine(y));
     for (int x = 0; x < w; ++x)
-      if ((first[x] ^ second[x]) & 0xFFFFFF) first[x] = change(first[x] & 0xFFFFFF, second[x] & 0xFFFFFF);
+      if ((a[x] ^ b[x]) & 0xFFFFFF) a[x] = change(a[x] & 0xFFFFFF, b[x] & 0xFFFFFF);
   }
-  BitBlt(dst, rect.left, rect.top, w, h, helpers.work[0].Canvas().Handle(), 0, 0, SRCCOPY);
+  BitBlt(dst, rect.left, rect.top, w, h, first.Canvas().Handle(), 0, 0, SRCCOPY);
 }
 
 }  // namespace

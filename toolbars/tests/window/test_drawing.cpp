@@ -7,6 +7,7 @@
 
 #include "platform/dkcommon.h"
 #include "platform/dkxutils.h"
+#include "theme/thememanager.h"
 #include "winharness.h"
 
 namespace {
@@ -336,6 +337,12 @@ TEST(HelperObjects, SmallCaptionFontAndNearestColours) {
   ASSERT_NE(dk::HelperDC(), nullptr);
   // A true-colour display shows every mix as it is.
   EXPECT_EQ(dk::MixColoursNearest(cl::clWhite, cl::clBlack, 128), RGBColor(127, 127, 127));
+  // Made again on a system change; the font object a theme holds stays the same.
+  cl::TFont* font = &dk::SmallCaptionFont();
+  SendMessageA(dk::ThemeManager()->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(&dk::SmallCaptionFont(), font);
+  EXPECT_NE(dk::HelperDC(), nullptr);
+  EXPECT_EQ(dk::SmallCaptionFont().Name(), m.lfSmCaptionFont.lfFaceName);
 }
 
 TEST(Primitives, NothingLeaks) {
