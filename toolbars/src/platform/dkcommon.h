@@ -111,7 +111,7 @@ char LastAccelChar(std::string_view text, TLeadByte lead = AnsiLeadByte);
 int TextHeightOf(HDC dc);
 int TextWidthOf(HDC dc, std::string_view text, bool stripAccelMarks);
 // The DC's font turned to run downwards (a TrueType face; the vertical "@" face where it exists).
-TFontHandle CreateVerticalFont(HDC dc);
+TGdiFont CreateVerticalFont(HDC dc);
 // Format flags of DrawDownwardText (those of DrawText).
 enum : UINT { dtCentre = 0x1, dtNoClip = 0x100, dtNoPrefix = 0x800, dtEndEllipsis = 0x8000, dtHidePrefix = 0x100000 };
 void DrawDownwardText(HDC dc, std::string_view text, const RECT& rect, UINT format);
@@ -173,7 +173,7 @@ bool TrackMouseLeave(HWND wnd, DWORD flags);
 void ForgetMouseTracking();
 
 // The 8 x 8 half-tone brush (rows 0x5555 and 0xAAAA).
-TBrushHandle DitherBrush();
+TGdiBrush DitherBrush();
 // Inverts the frame band of newRect (frame newSize thick) and of oldRect with the half-tone
 // brush, each place once; either rect may be nullptr.
 void DrawDragFrame(HDC dc, const RECT* newRect, const RECT* oldRect, SIZE newSize, SIZE oldSize);

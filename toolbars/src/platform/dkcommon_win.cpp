@@ -96,7 +96,7 @@ void SelectNonClientRegion(HWND wnd, HDC dc, HRGN region) {
   RECT r;
   GetWindowRect(wnd, &r);
   if (SelectClipRgn(dc, region) == ERROR) {
-    TRegionHandle whole(CreateRectRgnIndirect(&r));
+    TGdiRegion whole(CreateRectRgnIndirect(&r));
     SelectClipRgn(dc, whole.Get());
   }
   OffsetClipRgn(dc, -r.left, -r.top);
@@ -135,7 +135,7 @@ bool FontExists(HDC dc, const char* face) {
 
 }  // namespace
 
-TFontHandle CreateVerticalFont(HDC dc) {
+TGdiFont CreateVerticalFont(HDC dc) {
   LOGFONTA lf{};
   GetObjectA(GetCurrentObject(dc, OBJ_FONT), sizeof lf, &lf);
   lf.lfEscapement = 2700;
@@ -152,12 +152,12 @@ TFontHandle CreateVerticalFont(HDC dc) {
     std::strcat(vertical, lf.lfFaceName);
     if (FontExists(dc, vertical)) std::strcpy(lf.lfFaceName, vertical);
   }
-  return TFontHandle(CreateFontIndirectA(&lf));
+  return TGdiFont(CreateFontIndirectA(&lf));
 }
 
 void DrawDownwardText(HDC dc, std::string_view text, const RECT& rect, UINT format) {
   TSavedDC saved(dc);
-  TFontHandle font = CreateVerticalFont(dc);
+  TGdiFont font = CreateVerticalFont(dc);
   TSelectObject selected(dc, font.Get());
   auto extent = [dc](std::string_view s) {
     SIZE size{};
@@ -178,7 +178,7 @@ void DrawDownwardText(HDC dc, std::string_view text, const RECT& rect, UINT form
   if (!(format & dtHidePrefix) && t.AccelIndex >= 0) {
     int start = extent(std::string_view(t.Text).substr(0, t.AccelIndex));
     int length = extent(std::string_view(t.Text).substr(t.AccelIndex, 1));
-    TPenHandle pen(CreatePen(PS_SOLID, 1, GetTextColor(dc)));
+    TGdiPen pen(CreatePen(PS_SOLID, 1, GetTextColor(dc)));
     TSelectObject penSelected(dc, pen.Get());
     int ux = x + tm.tmDescent - 2;
     MoveToEx(dc, ux, y + start, nullptr);
@@ -349,22 +349,22 @@ void ForgetMouseTracking() {
 
 // ---- Drag frame -----------------------------------------------------------------------------
 
-TBrushHandle DitherBrush() {
+TGdiBrush DitherBrush() {
   static const WORD rows[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-  TBitmapHandle pattern(CreateBitmap(8, 8, 1, 1, rows));
-  return TBrushHandle(pattern ? CreatePatternBrush(pattern.Get()) : nullptr);
+  TGdiBitmap pattern(CreateBitmap(8, 8, 1, 1, rows));
+  return TGdiBrush(pattern ? CreatePatternBrush(pattern.Get()) : nullptr);
 }
 
 namespace {
 
 // The band between rect and rect shrunk by size; empty region for no rect.
-TRegionHandle FrameBand(const RECT* rect, SIZE size) {
-  if (!rect) return TRegionHandle(CreateRectRgn(0, 0, 0, 0));
-  TRegionHandle band(CreateRectRgnIndirect(rect));
+TGdiRegion FrameBand(const RECT* rect, SIZE size) {
+  if (!rect) return TGdiRegion(CreateRectRgn(0, 0, 0, 0));
+  TGdiRegion band(CreateRectRgnIndirect(rect));
   RECT inner = *rect;
   InflateRect(&inner, -size.cx, -size.cy);
   IntersectRect(&inner, &inner, rect);
-  TRegionHandle hole(CreateRectRgnIndirect(&inner));
+  TGdiRegion hole(CreateRectRgnIndirect(&inner));
   CombineRgn(band.Get(), band.Get(), hole.Get(), RGN_XOR);
   return band;
 }
@@ -373,12 +373,12 @@ TRegionHandle FrameBand(const RECT* rect, SIZE size) {
 
 void DrawDragFrame(HDC dc, const RECT* newRect, const RECT* oldRect, SIZE newSize, SIZE oldSize) {
   TSavedDC saved(dc);
-  TRegionHandle newBand = FrameBand(newRect, newSize);
-  TRegionHandle oldBand = FrameBand(oldRect, oldSize);
-  TRegionHandle both(CreateRectRgn(0, 0, 0, 0));
+  TGdiRegion newBand = FrameBand(newRect, newSize);
+  TGdiRegion oldBand = FrameBand(oldRect, oldSize);
+  TGdiRegion both(CreateRectRgn(0, 0, 0, 0));
   CombineRgn(both.Get(), newBand.Get(), oldBand.Get(), RGN_XOR);
   SelectClipRgn(dc, both.Get());
-  TBrushHandle brush = DitherBrush();
+  TGdiBrush brush = DitherBrush();
   TSelectObject selected(dc, brush.Get());
   RECT box;
   GetClipBox(dc, &box);

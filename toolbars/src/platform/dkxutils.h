@@ -40,8 +40,8 @@ void FreeGradientCache();
 TColor MixColoursNearest(TColor first, TColor second, int weight);
 
 // Null pen or hollow brush for clNone, else a solid 1-pixel pen or a solid brush.
-TPenHandle CreatePenFor(TColor colour);
-TBrushHandle CreateBrushFor(TColor colour);
+TGdiPen CreatePenFor(TColor colour);
+TGdiBrush CreateBrushFor(TColor colour);
 
 // Each returns whether a colour was given (clNone draws nothing).
 bool FillRectColour(HDC dc, const RECT& rect, TColor colour);

@@ -45,7 +45,7 @@ void UnbindOptionalFunctions() {
 namespace {
 
 HBITMAP ScreenBitmap(int width, int height) {
-  TWindowDC screen(nullptr);
+  TScreenDC screen(nullptr);
   return CreateCompatibleBitmap(screen.Get(), width, height);
 }
 
@@ -53,9 +53,9 @@ HBITMAP ScreenBitmap(int width, int height) {
 // end; its contents are made again on every system change.
 struct THelpers {
   std::unique_ptr<cl::TBitmap> work[2];
-  TBitmapHandle mono;
+  TGdiBitmap mono;
   std::unique_ptr<TMemoryDC> smallDC;
-  TBitmapHandle small;
+  TGdiBitmap small;
   std::unique_ptr<TSelectObject> smallSelected;
   cl::TFont smallCaption;
 
@@ -127,17 +127,17 @@ TColor MixColoursNearest(TColor first, TColor second, int weight) {
 
 // ---- Pens, brushes, shapes ------------------------------------------------------------------
 
-TPenHandle CreatePenFor(TColor colour) {
-  if (colour == cl::clNone) return TPenHandle(CreatePen(PS_NULL, 0, 0));
-  return TPenHandle(CreatePen(PS_SOLID, 1, cl::ColorToRGB(colour)));
+TGdiPen CreatePenFor(TColor colour) {
+  if (colour == cl::clNone) return TGdiPen(CreatePen(PS_NULL, 0, 0));
+  return TGdiPen(CreatePen(PS_SOLID, 1, cl::ColorToRGB(colour)));
 }
 
-TBrushHandle CreateBrushFor(TColor colour) {
+TGdiBrush CreateBrushFor(TColor colour) {
   if (colour == cl::clNone) {
     LOGBRUSH lb{BS_HOLLOW, 0, 0};
-    return TBrushHandle(CreateBrushIndirect(&lb));
+    return TGdiBrush(CreateBrushIndirect(&lb));
   }
-  return TBrushHandle(CreateSolidBrush(cl::ColorToRGB(colour)));
+  return TGdiBrush(CreateSolidBrush(cl::ColorToRGB(colour)));
 }
 
 bool FillRectColour(HDC dc, const RECT& rect, TColor colour) {
@@ -145,7 +145,7 @@ bool FillRectColour(HDC dc, const RECT& rect, TColor colour) {
   if (cl::IsSystemColor(colour)) {
     FillRect(dc, &rect, SystemQueries().SysColourBrush(cl::SystemColorIndex(colour)));
   } else {
-    TBrushHandle brush = CreateBrushFor(colour);
+    TGdiBrush brush = CreateBrushFor(colour);
     FillRect(dc, &rect, brush.Get());
   }
   return true;
@@ -154,7 +154,7 @@ bool FillRectColour(HDC dc, const RECT& rect, TColor colour) {
 bool FrameRectColour(HDC dc, RECT& rect, TColor colour, bool shrink) {
   bool drawn = colour != cl::clNone;
   if (drawn) {
-    TBrushHandle brush = CreateBrushFor(colour);
+    TGdiBrush brush = CreateBrushFor(colour);
     FrameRect(dc, &rect, brush.Get());
   }
   if (shrink) InflateRect(&rect, -1, -1);
@@ -163,7 +163,7 @@ bool FrameRectColour(HDC dc, RECT& rect, TColor colour, bool shrink) {
 
 void DrawLineColour(HDC dc, int x1, int y1, int x2, int y2, TColor colour) {
   if (colour == cl::clNone) return;
-  TPenHandle pen = CreatePenFor(colour);
+  TGdiPen pen = CreatePenFor(colour);
   TSelectObject selected(dc, pen.Get());
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
@@ -171,15 +171,15 @@ void DrawLineColour(HDC dc, int x1, int y1, int x2, int y2, TColor colour) {
 
 void PolylineColour(HDC dc, const POINT* points, int lastIndex, TColor colour) {
   if (colour == cl::clNone || lastIndex < 0) return;
-  TPenHandle pen = CreatePenFor(colour);
+  TGdiPen pen = CreatePenFor(colour);
   TSelectObject selected(dc, pen.Get());
   Polyline(dc, points, lastIndex + 1);
 }
 
 void PolygonColour(HDC dc, const POINT* points, int lastIndex, TColor fill, TColor outline) {
   if ((fill == cl::clNone && outline == cl::clNone) || lastIndex < 0) return;
-  TPenHandle pen = CreatePenFor(outline);
-  TBrushHandle brush = CreateBrushFor(fill);
+  TGdiPen pen = CreatePenFor(outline);
+  TGdiBrush brush = CreateBrushFor(fill);
   TSelectObject penSelected(dc, pen.Get());
   TSelectObject brushSelected(dc, brush.Get());
   Polygon(dc, points, lastIndex + 1);
@@ -187,8 +187,8 @@ void PolygonColour(HDC dc, const POINT* points, int lastIndex, TColor fill, TCol
 
 void RoundRectColour(HDC dc, const RECT& rect, int cornerWidth, int cornerHeight, TColor fill, TColor outline) {
   if (fill == cl::clNone && outline == cl::clNone) return;
-  TPenHandle pen = CreatePenFor(outline);
-  TBrushHandle brush = CreateBrushFor(fill);
+  TGdiPen pen = CreatePenFor(outline);
+  TGdiBrush brush = CreateBrushFor(fill);
   TSelectObject penSelected(dc, pen.Get());
   TSelectObject brushSelected(dc, brush.Get());
   RoundRect(dc, rect.left, rect.top, rect.right, rect.bottom, cornerWidth, cornerHeight);
@@ -196,7 +196,7 @@ void RoundRectColour(HDC dc, const RECT& rect, int cornerWidth, int cornerHeight
 
 void FillDithered(HDC dc, const RECT& rect, TColor first, TColor second) {
   TSavedDC saved(dc);
-  TBrushHandle brush = DitherBrush();
+  TGdiBrush brush = DitherBrush();
   SetTextColor(dc, cl::ColorToRGB(first));
   SetBkColor(dc, cl::ColorToRGB(second));
   FillRect(dc, &rect, brush.Get());
@@ -206,14 +206,14 @@ void DrawBevel(HDC dc, RECT& rect, TColor topLeft, bool inner, TColor bottomRigh
   --rect.right;
   --rect.bottom;
   if (topLeft != cl::clNone) {
-    TPenHandle pen = CreatePenFor(topLeft);
+    TGdiPen pen = CreatePenFor(topLeft);
     TSelectObject selected(dc, pen.Get());
     MoveToEx(dc, rect.left, rect.bottom, nullptr);
     LineTo(dc, rect.left, rect.top);
     LineTo(dc, rect.right, rect.top);
   }
   if (bottomRight != cl::clNone) {
-    TPenHandle pen = CreatePenFor(bottomRight);
+    TGdiPen pen = CreatePenFor(bottomRight);
     TSelectObject selected(dc, pen.Get());
     MoveToEx(dc, rect.right, rect.top, nullptr);
     LineTo(dc, rect.right, rect.bottom);
@@ -231,12 +231,12 @@ void DrawBevel(HDC dc, RECT& rect, TColor topLeft, bool inner, TColor bottomRigh
 void DrawPatternGlyph(HDC dc, const RECT& rect, int width, int height, TColor colour, const uint16_t pattern[8]) {
   WORD rows[8];
   std::copy(pattern, pattern + 8, rows);
-  TBitmapHandle bitmap(CreateBitmap(8, 8, 1, 1, rows));
+  TGdiBitmap bitmap(CreateBitmap(8, 8, 1, 1, rows));
   TMemoryDC mem(dc);
   if (!bitmap || !mem) return;
   TSelectObject bitmapSelected(mem.Get(), bitmap.Get());
   TSavedDC saved(dc);
-  TBrushHandle brush = CreateBrushFor(colour);
+  TGdiBrush brush = CreateBrushFor(colour);
   TSelectObject brushSelected(dc, brush.Get());
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkColor(dc, RGB(255, 255, 255));
@@ -363,7 +363,7 @@ void GradientRect(HDC dc, const RECT& rect, TColor start, int direction, TColor 
   for (int i = first; i < last; ++i) {
     RECT band = direction == 0 ? RECT{origin + i, rect.top, origin + i + 1, rect.bottom}
                                : RECT{rect.left, origin + i, rect.right, origin + i + 1};
-    TBrushHandle brush(CreateSolidBrush(static_cast<COLORREF>(table[i])));
+    TGdiBrush brush(CreateSolidBrush(static_cast<COLORREF>(table[i])));
     FillRect(dc, &band, brush.Get());
   }
 }

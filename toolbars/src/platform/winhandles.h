@@ -34,11 +34,11 @@ class TGdiObject {
   H handle_ = nullptr;
 };
 
-using TPenHandle = TGdiObject<HPEN>;
-using TBrushHandle = TGdiObject<HBRUSH>;
-using TFontHandle = TGdiObject<HFONT>;
-using TBitmapHandle = TGdiObject<HBITMAP>;
-using TRegionHandle = TGdiObject<HRGN>;
+using TGdiPen = TGdiObject<HPEN>;
+using TGdiBrush = TGdiObject<HBRUSH>;
+using TGdiFont = TGdiObject<HFONT>;
+using TGdiBitmap = TGdiObject<HBITMAP>;
+using TGdiRegion = TGdiObject<HRGN>;
 
 // A memory device context compatible with another one (the screen when none is given).
 class TMemoryDC {
@@ -57,14 +57,14 @@ class TMemoryDC {
 };
 
 // A window's (or with nullptr the screen's) device context from GetDC, released when it goes.
-class TWindowDC {
+class TScreenDC {
  public:
-  explicit TWindowDC(HWND wnd) : wnd_(wnd), dc_(GetDC(wnd)) {}
-  ~TWindowDC() {
+  explicit TScreenDC(HWND wnd = nullptr) : wnd_(wnd), dc_(GetDC(wnd)) {}
+  ~TScreenDC() {
     if (dc_) ReleaseDC(wnd_, dc_);
   }
-  TWindowDC(const TWindowDC&) = delete;
-  TWindowDC& operator=(const TWindowDC&) = delete;
+  TScreenDC(const TScreenDC&) = delete;
+  TScreenDC& operator=(const TScreenDC&) = delete;
   HDC Get() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
 

@@ -146,7 +146,7 @@ TEST(DownwardText, RunsDownInsideItsRectWithItsOwnUnderline) {
   NONCLIENTMETRICSA m{};
   m.cbSize = sizeof m;
   SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0);
-  dk::TFontHandle font(CreateFontIndirectA(&m.lfMenuFont));
+  dk::TGdiFont font(CreateFontIndirectA(&m.lfMenuFont));
   dk::TSelectObject selected(dc, font.Get());
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, TRANSPARENT);
@@ -188,9 +188,9 @@ TEST(VerticalFont, TurnsTheFaceAndReplacesMsSansSerif) {
   LOGFONTA lf{};
   lf.lfHeight = -11;
   std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  dk::TFontHandle f(CreateFontIndirectA(&lf));
+  dk::TGdiFont f(CreateFontIndirectA(&lf));
   dk::TSelectObject selected(s.DC(), f.Get());
-  dk::TFontHandle v = dk::CreateVerticalFont(s.DC());
+  dk::TGdiFont v = dk::CreateVerticalFont(s.DC());
   LOGFONTA out{};
   GetObjectA(v.Get(), sizeof out, &out);
   EXPECT_EQ(out.lfEscapement, 2700);
@@ -265,7 +265,7 @@ TEST(SelectNonClientRegion, ClipsToTheRegionInWindowCoordinates) {
   dk::SelectNonClientRegion(w, s.DC(), reinterpret_cast<HRGN>(1));  // the whole window: nothing changes
   GetClipBox(s.DC(), &box);
   EXPECT_TRUE(EqualRect(&box, &static_cast<const RECT&>(RECT{0, 0, 80, 60})));
-  dk::TRegionHandle region(CreateRectRgn(210, 105, 230, 125));  // screen coordinates, as the message gives
+  dk::TGdiRegion region(CreateRectRgn(210, 105, 230, 125));  // screen coordinates, as the message gives
   DWORD gdi = harness::GdiObjects();
   dk::SelectNonClientRegion(w, s.DC(), region.Get());
   GetClipBox(s.DC(), &box);
