@@ -183,6 +183,20 @@ TEST(DownwardText, RunsDownInsideItsRectWithItsOwnUnderline) {
   EXPECT_TRUE(beyond);
 }
 
+TEST(TextMeasures, WidthWithoutMarksAndHeight) {
+  Surface s(4, 4);
+  NONCLIENTMETRICSA m{};
+  m.cbSize = sizeof m;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0);
+  dk::TGdiFont font(CreateFontIndirectA(&m.lfMenuFont));
+  dk::TSelectObject selected(s.DC(), font.Get());
+  EXPECT_EQ(dk::TextWidthOf(s.DC(), "&File && Edit", true), dk::TextWidthOf(s.DC(), "File & Edit", false));
+  EXPECT_GT(dk::TextWidthOf(s.DC(), "&File", false), dk::TextWidthOf(s.DC(), "&File", true));
+  TEXTMETRICA tm{};
+  GetTextMetricsA(s.DC(), &tm);
+  EXPECT_EQ(dk::TextHeightOf(s.DC()), tm.tmHeight);
+}
+
 TEST(VerticalFont, TurnsTheFaceAndReplacesMsSansSerif) {
   Surface s(4, 4);
   LOGFONTA lf{};
