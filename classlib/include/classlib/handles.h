@@ -42,6 +42,12 @@ struct TDeleteGdiObject {
 struct TDestroyIcon {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
+struct TFreeLibrary {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+
+// A loaded library, freed when it goes or is replaced.
+using TModuleHandle = TOwnedHandle<HMODULE, TFreeLibrary>;
 
 // A GDI object (pen, brush, font, bitmap, region, palette) deleted when it goes or is replaced.
 template <class H = HGDIOBJ>
@@ -118,6 +124,21 @@ class TMemoryDC : public TSelectingDC {
     Restore();
     DeleteDC(dc_);
   }
+};
+
+// An object selected into a DC the scope does not own; the one it replaced goes back at scope end.
+class TSelectedObject {
+ public:
+  TSelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(object ? SelectObject(dc, object) : nullptr) {}
+  ~TSelectedObject() {
+    if (old_) SelectObject(dc_, old_);
+  }
+  TSelectedObject(const TSelectedObject&) = delete;
+  TSelectedObject& operator=(const TSelectedObject&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
 };
 
 // The state of a DC saved now and restored at scope end.
