@@ -123,6 +123,12 @@ class TCustomAction : public TContainedAction {
   void SetAutoCheck(bool v);
   // A disabled action does nothing; AutoCheck toggles Checked first.
   bool Execute() override;
+  // Asked for the hint of a client linked to this action: may change hint; false vetoes it.
+  virtual bool DoHint(std::string& hint) {
+    if (OnHint) return OnHint(hint);
+    return true;
+  }
+  std::function<bool(std::string& hint)> OnHint;
 
  private:
   template <typename F>

@@ -196,6 +196,8 @@ class TApplication : public TComponent {
   bool Active() const { return active_; }
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool value);
+  // Shortcuts shown after hints, "Open (Ctrl+O)".
+  bool HintShortCuts = true;
   int HintPause = 500, HintHidePause = 2500, HintShortPause = 50;
   TColor HintColor = clInfoBk;
   // The long hint of the control under the mouse (OnHint fires when it changes).
