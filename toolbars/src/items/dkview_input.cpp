@@ -159,6 +159,7 @@ void TDkView::Select(TDkItemViewer* viewer, bool viaMouse) {
 }
 
 TDkItemViewer* TDkView::NextSelectable(TDkItemViewer* from, bool forward) {
+  ValidatePositions();
   int n = ViewerCount();
   if (n == 0) return nullptr;
   int start = IndexOfViewer(from);

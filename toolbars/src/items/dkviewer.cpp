@@ -185,6 +185,7 @@ void TDkItemViewer::MouseDown(cl::TShiftState shift, int x, int y, bool& mouseDo
     if (wasOpen == this && !view_->ParentView() && view_->IsToolbar()) mouseDownOnMenu = true;
     if ((shift & cl::ssDouble) && !IsCombo() && view_->OpenView()) {
       TDkView* popup = view_->OpenView();
+      popup->ValidatePositions();
       for (int i = 0; i < popup->ViewerCount(); ++i) {
         TDkItemViewer* v = popup->Viewers(i);
         TDkCustomItem* it = v->Item();
