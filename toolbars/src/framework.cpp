@@ -1,6 +1,7 @@
 // The framework's units in their start-up order; shut-down runs them backwards.
 #include "toolbars/framework.h"
 
+#include "items/dkitem.h"
 #include "platform/dkcommon.h"
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
@@ -23,6 +24,10 @@ void StopCommon() {
   ForgetMonitorFunctions();
   ForgetRegistryMenuShowDelay();
 }
+
+void StartItems() {}
+// The deferred-click window and slots of this thread go at shut-down.
+void StopItems() { DestroyDeferredClickWindow(); }
 
 void StartUtils() {
   BindOptionalFunctions();
@@ -49,6 +54,7 @@ void StopThemes() {
 // layer after the themes unit.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
+    {"DkItem", StartItems, StopItems},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
 };
