@@ -59,6 +59,13 @@ class TDkViewServices {
 };
 TDkViewServices& DefaultViewServices();
 
+// Options of EnterModal.
+enum : unsigned { emMouseDownStart = 1, emExecuteAtOnce = 2, emNoPriority = 4 };
+// The modal menu loop (the menu runtime installs it): runs until the view's run is ending.
+using TDkModalLoop = void (*)(TDkView& view, bool mouseDownStart, bool trackRightButton, bool executeAtOnce,
+                              bool givePriority);
+TDkModalLoop& ModalLoop();
+
 // The last known mouse position of the module; x == INT_MIN: read it again.
 POINT& LastMousePos();
 void ForgetLastMousePos();
@@ -136,6 +143,8 @@ class TDkView : public cl::TComponent {
   void LeaveMenuMode();
   void CaptureMouse() { capture_ = true; }
   void ReleaseCapture();
+  // Runs a menu run on this view and then its done action; nothing when already modal.
+  TDkCustomItem* EnterModal(unsigned options);
   TDkItemViewer* FindAccelViewer(TDkItemViewer* from, char ch, bool& unique, bool enabledOnly);
   void SetAccelsVisible(bool show);
   void ScrollStep(bool down);

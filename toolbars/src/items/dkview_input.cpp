@@ -52,6 +52,39 @@ void TDkView::CancelMenu() {
   }
 }
 
+// ---- the modal run ---------------------------------------------------------------------------
+
+TDkModalLoop& ModalLoop() {
+  static TDkModalLoop loop = nullptr;
+  return loop;
+}
+
+TDkCustomItem* TDkView::EnterModal(unsigned options) {
+  if (state_ & vsModal) return nullptr;
+  state_ = static_cast<unsigned char>((state_ & vsShowAccels) | vsModal);
+  done_ = TDkDoneAction{};
+  if (selected_) NotifyFocus();
+  struct After {
+    TDkView* v;
+    ~After() {
+      v->state_ &= ~vsModal;
+      v->StopAllTimers();
+      v->CloseSubmenus();
+      POINT p;
+      if (GetCursorPos(&p)) v->UpdateSelectionFromMouse(&p, true);
+    }
+  };
+  {
+    After after{this};
+    if (TDkModalLoop loop = ModalLoop())
+      loop(*this, (options & emMouseDownStart) != 0, false, (options & emExecuteAtOnce) != 0,
+           !(options & emNoPriority));
+  }
+  SetAccelsVisible(false);
+  Select(nullptr, false);
+  return RunDoneAction(done_, false);
+}
+
 // ---- timers -----------------------------------------------------------------------------------
 
 void TDkView::StartTimer(int number, UINT interval) {

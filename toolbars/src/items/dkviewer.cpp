@@ -127,10 +127,7 @@ void TDkItemViewer::MeasureSize(TDkTextMetrics& metrics, int& width, int& height
 }
 
 bool TDkItemViewer::RecordClick() {
-  TDkDoneAction& done = view_->RootView()->DoneAction();
-  done.Kind = TDkDoneKind::ClickItem;
-  done.ClickItem = item_;
-  done.Sound = view_->IsPopup();
+  view_->EndModalWithClick(this);
   return true;
 }
 

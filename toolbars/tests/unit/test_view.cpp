@@ -464,6 +464,31 @@ TEST_F(Chain, EnterOnADisabledItemEndsTheRunAndF1UsesTheNearestHelpContext) {
   EXPECT_EQ(toolbar->DoneAction().ClickItem, doc);
 }
 
+// The menu runtime's loop stands in: it selects the second item and presses Enter.
+void PressEnterOnSecond(TDkView& view, bool, bool, bool, bool) {
+  EXPECT_TRUE(view.State() & vsModal);
+  view.Select(view.Viewers(1), false);
+  WORD key = VK_RETURN;
+  view.KeyDown(key, 0);
+}
+
+TEST_F(Views, EnterModalRunsTheLoopAndThenTheDoneAction) {
+  Add(root, "one");
+  TTestItem* two = Add(root, "two");
+  int clicks = 0;
+  two->SetOnClick([&](cl::TObject*) { ++clicks; });
+  TDkView* toolbar = MakeView(true);
+  TDkModalLoop saved = ModalLoop();
+  ModalLoop() = PressEnterOnSecond;
+  EXPECT_EQ(toolbar->EnterModal(0), two);
+  ModalLoop() = saved;
+  EXPECT_FALSE(toolbar->State() & vsModal);
+  EXPECT_EQ(toolbar->Selected(), nullptr);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_EQ(clicks, 1);  // the posted click
+}
+
 // ---- scrolling and the wheel ------------------------------------------------------------------
 
 struct Scrolling : Views {
