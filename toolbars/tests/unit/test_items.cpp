@@ -8,6 +8,7 @@
 
 #include "classlib/forms.h"
 #include "classlib/rtl.h"
+#include "platform/sysqueries.h"
 #include "support/itemfixtures.h"
 
 using namespace dk;
@@ -490,8 +491,25 @@ TEST_F(DoneActions, ClickPostsAndPlaysTheCommandSoundOnlyWhenAsked) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(played.empty());
   done.Sound = true;
-  RunDoneAction(done, true);
-  EXPECT_EQ(played.size(), SoundSchemeHas("MenuCommand") ? 1u : 0u);
+  {
+    dk::TQueriesOverride queries;
+    queries->Version = [] { return dk::TOsVersion{true, 6, 1}; };
+    queries->ReadUserValue = [](const char*, const char*, void*, DWORD) {
+      return dk::TUserValue{ERROR_FILE_NOT_FOUND, REG_NONE, 0};
+    };
+    RunDoneAction(done, true);  // no scheme sound: silent
+    EXPECT_TRUE(played.empty());
+    queries->ReadUserValue = [](const char* key, const char*, void* buffer, DWORD) {
+      EXPECT_STREQ(key, "AppEvents\\Schemes\\Apps\\.Default\\MenuCommand\\.Current");
+      static_cast<char*>(buffer)[0] = 'x';
+      return dk::TUserValue{ERROR_SUCCESS, REG_SZ, 2};
+    };
+    RunDoneAction(done, true);
+    EXPECT_EQ(played, (std::vector<std::string>{"MenuCommand"}));
+    done.Sound = false;
+    RunDoneAction(done, true);  // not from a popup: silent
+    EXPECT_EQ(played.size(), 1u);
+  }
   EXPECT_EQ(RunDoneAction(TDkDoneAction{TDkDoneKind::Cancel}, false), nullptr);
 }
 
