@@ -71,13 +71,21 @@ void TUpDown::CreateParams(TCreateParams& p) {
   TWinControl::CreateParams(p);
   CreateSubClass(p, UPDOWN_CLASSA);
   p.Style |= UDS_SETBUDDYINT | (ArrowKeys ? UDS_ARROWKEYS : 0) | (Thousands ? 0 : UDS_NOTHOUSANDS) | (Wrap ? UDS_WRAP : 0);
+  if (AlignButton == TUDAlignButton::udLeft) p.Style |= UDS_ALIGNLEFT;
+  if (AlignButton == TUDAlignButton::udRight) p.Style |= UDS_ALIGNRIGHT;
+}
+
+void TUpDown::SetIncrement(int v) {
+  Increment = v;
+  if (!HandleAllocated()) return;
+  UDACCEL accel{0, static_cast<UINT>(Increment)};
+  SendMessageA(Handle(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
 }
 
 void TUpDown::CreateHandleDone() {
   HWND h = Handle();
   SendMessageA(h, UDM_SETRANGE32, Min, Max);
-  UDACCEL accel{0, static_cast<UINT>(Increment)};
-  SendMessageA(h, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+  SetIncrement(Increment);
   if (associate_) SendMessageA(h, UDM_SETBUDDY, reinterpret_cast<WPARAM>(associate_->Handle()), 0);
   SendMessageA(h, UDM_SETPOS32, 0, position_);
 }

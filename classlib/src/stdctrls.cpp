@@ -453,7 +453,7 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), lines_(this) {
 void TMemo::CreateParams(TCreateParams& p) {
   TCustomEdit::CreateParams(p);
   p.Style &= ~ES_AUTOHSCROLL;
-  p.Style |= ES_MULTILINE | (WantReturns ? ES_WANTRETURN : 0);
+  p.Style |= ES_MULTILINE | (WantReturns ? ES_WANTRETURN : 0) | (HideSelection ? 0 : ES_NOHIDESEL);
   if (!WordWrap) p.Style |= ES_AUTOHSCROLL;
   p.Style |= alignment_ == TAlignment::taCenter ? ES_CENTER : alignment_ == TAlignment::taRightJustify ? ES_RIGHT : ES_LEFT;
   if (ScrollBars == TScrollStyle::ssVertical || ScrollBars == TScrollStyle::ssBoth) p.Style |= WS_VSCROLL;

@@ -6,6 +6,7 @@ namespace orvia {
 
 std::array<std::string, 12> LocaleMonthNames;
 std::array<std::string, 7> LocaleDayNames;
+std::array<std::string, 7> LocaleShortDayNames;
 
 namespace {
 
@@ -25,10 +26,16 @@ void LoadLocaleMonthNames() {
   for (int i = 0; i < 12; ++i) LocaleMonthNames[i] = LocaleText(LOCALE_SMONTHNAME1 + i, 30);
 }
 
-void LoadLocaleDayNames() {
-  LocaleDayNames[0] = LocaleText(LOCALE_SDAYNAME7, 20);
-  for (int i = 0; i < 6; ++i) LocaleDayNames[i + 1] = LocaleText(LOCALE_SDAYNAME1 + i, 20);
+namespace {
+// The locale numbers its days from Monday (1) to Sunday (7); the lists start on Sunday.
+void LoadDays(std::array<std::string, 7>& names, LCTYPE monday, LCTYPE sunday) {
+  names[0] = LocaleText(sunday, 20);
+  for (int i = 0; i < 6; ++i) names[i + 1] = LocaleText(monday + i, 20);
 }
+}  // namespace
+
+void LoadLocaleDayNames() { LoadDays(LocaleDayNames, LOCALE_SDAYNAME1, LOCALE_SDAYNAME7); }
+void LoadLocaleShortDayNames() { LoadDays(LocaleShortDayNames, LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME7); }
 
 std::string LocaleFirstDayOfWeek() { return LocaleText(LOCALE_IFIRSTDAYOFWEEK, 30); }
 

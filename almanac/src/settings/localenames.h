@@ -9,9 +9,11 @@ namespace orvia {
 
 extern std::array<std::string, 12> LocaleMonthNames;  // January first, at most 30 characters
 extern std::array<std::string, 7> LocaleDayNames;     // Sunday first, at most 20 characters
+extern std::array<std::string, 7> LocaleShortDayNames;  // Sunday first, at most 20 characters
 
 void LoadLocaleMonthNames();
 void LoadLocaleDayNames();
+void LoadLocaleShortDayNames();
 
 // The raw LOCALE_IFIRSTDAYOFWEEK value of the user default locale ("0" is Monday).
 std::string LocaleFirstDayOfWeek();

@@ -38,6 +38,9 @@ class TTrackBar : public TWinControl {
 };
 
 enum class TUDBtnType { btNext, btPrev };
+// Where an up-down sits on its buddy: apart, or inside the buddy's left or right edge (the buddy
+// gives up the width the up-down takes).
+enum class TUDAlignButton { udNone, udLeft, udRight };
 
 class TUpDown : public TWinControl {
  public:
@@ -46,6 +49,10 @@ class TUpDown : public TWinControl {
   void SetAssociate(TWinControl* buddy);
   int Min = 0, Max = 100, Increment = 1;
   bool ArrowKeys = true, Thousands = true, Wrap = false;
+  // Set before the window is made.
+  TUDAlignButton AlignButton = TUDAlignButton::udNone;
+  // Changes Increment on a live window too.
+  void SetIncrement(int v);
   int Position();
   void SetPosition(int v);
   std::function<void(TObject* sender, TUDBtnType button)> OnClick;

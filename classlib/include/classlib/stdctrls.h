@@ -193,6 +193,8 @@ class TMemo : public TCustomEdit {
   TScrollStyle ScrollBars = TScrollStyle::ssNone;
   bool WordWrap = true;
   bool WantReturns = true;
+  // False keeps the selection shown while the memo has no focus; set before the window is made.
+  bool HideSelection = true;
   // Scrolls by lines (EM_LINESCROLL).
   void ScrollLines(int lines);
   bool WantsKey(WORD key) override;
