@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ncalendar_calc.h"
+#include "controls/ncalendar_calc.h"
 
 using namespace orvia::ncal;
 

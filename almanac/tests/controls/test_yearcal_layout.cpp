@@ -1,7 +1,7 @@
 // The year calendar's size, month layout, hit test and pressed mark.
 #include <gtest/gtest.h>
 
-#include "yearcal_layout.h"
+#include "controls/yearcal_layout.h"
 
 using namespace orvia::yearcal;
 

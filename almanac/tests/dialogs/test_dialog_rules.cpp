@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "mhform_rules.h"
-#include "vocform_rules.h"
+#include "dialogs/mhform_rules.h"
+#include "dialogs/vocform_rules.h"
 
 using namespace orvia;
 

@@ -2,8 +2,8 @@
 // with the zone's bias: "U|L year month kind julian-day day", then the bias and "END".
 #include <cstdio>
 
-#include "ncalendar_calc.h"
-#include "ncalendar_win.h"
+#include "controls/ncalendar_calc.h"
+#include "controls/ncalendar_win.h"
 
 int main() {
   using namespace orvia::ncal;
