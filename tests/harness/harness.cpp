@@ -247,7 +247,7 @@ int Usage() {
                "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS |\n"
                "       child WIN CLASS INDEX | children WIN | value WIN | settext WIN TEXT | combo WIN | combo-find WIN TEXT |\n"
                "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
-               "       alpha WIN | listen FILE MSG...\n");
+               "       alpha WIN | listen FILE MSG... | hover WIN X Y | dblclick WIN X Y\n");
   return 2;
 }
 
@@ -475,6 +475,28 @@ int main(int argc, char** argv) {
     if (!IsWindow(w)) return Fail("no such window");
     UINT state = GetMenuState(GetSystemMenu(w, FALSE), SC_CLOSE, MF_BYCOMMAND);
     std::printf("%d\n", (state & (MF_GRAYED | MF_DISABLED)) ? 0 : 1);
+    return 0;
+  }
+  if (cmd == "hover" && argc >= 5) {
+    // Puts the real cursor on a client point and posts the move there (hints follow the cursor).
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    POINT p{std::atoi(argv[3]), std::atoi(argv[4])};
+    POINT screen = p;
+    ClientToScreen(w, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+    return 0;
+  }
+  if (cmd == "dblclick" && argc >= 5) {
+    // Posted as the system delivers a double-click: down, up, double-click, up.
+    HWND w = Resolve(arg(2));
+    if (!IsWindow(w)) return Fail("no such window");
+    LPARAM pos = MAKELPARAM(std::atoi(argv[3]), std::atoi(argv[4]));
+    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+    PostMessageA(w, WM_LBUTTONUP, 0, pos);
+    PostMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON, pos);
+    PostMessageA(w, WM_LBUTTONUP, 0, pos);
     return 0;
   }
   if (cmd == "pid" && argc >= 3) {

@@ -13,6 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   void* mutex = nullptr;
   if (!ClaimSingleInstance(arg, &mutex)) return 0;
   OrviaCommandArgument = arg;
+  FillDateDialog(OrviaDialogs);
   cl::TApplication* app = cl::Application();
   dk::FrameworkInit();  // before Initialize: its units may add initialisation steps
   app->Initialize();

@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "activesync.h"
+#include "dialogs/bigcalform.h"
+#include "dialogs/calform.h"
+#include "dialogs/mhform.h"
+#include "dialogs/vocform.h"
 #include "drawing/canvasdraw.h"
 #include "classlib/reginifile.h"
 #include "home.h"
@@ -408,6 +412,30 @@ void TOrviaForm::CompassDirs1Click(cl::TObject*) {
   Settings.ShowMoonLoc.SetValue(Settings.ShowMoonLoc.Value() == 2 ? 0 : 2);
   Items().SetChecked(orvia::item::CompassDirs1, Settings.ShowMoonLoc.Value() == 2);
   InvalidateRect(orvia::CompassRect);
+}
+
+void TOrviaForm::MoonVoidofCourseTable1Click(cl::TObject*) {
+  orvia::TVocDialogInput in;
+  in.MoonVoidNow = MoonVoidNow != 0;
+  in.TableOutOfDate = VocTableResult != 0;
+  in.OpenProductSite = OrviaDialogs.OpenProductSite;
+  orvia::ShowVocTable(this, in);
+}
+
+void TOrviaForm::MoonlightHours1Click(cl::TObject*) {
+  orvia::TMoonlightDialogInput in;
+  in.Hours = {SunriseHour, SunsetHour, MoonriseHour, MoonsetHour, MoonriseOccurs != 0, MoonsetOccurs != 0};
+  in.MoonPhaseIndex = MoonPhaseIndex;
+  orvia::ShowMoonlightHours(this, in);
+}
+
+void FillDateDialog(TOrviaDialogs& dialogs) {
+  dialogs.DateDialog = [](TOrviaForm& form, bool big, const TCurrentDate& shown) -> std::optional<TCurrentDate> {
+    orvia::TDialogDate start{shown.Month, shown.Day, shown.Year};
+    auto chosen = big ? orvia::RunBigCalForm(&form, start) : orvia::RunCalForm(&form, start);
+    if (!chosen) return std::nullopt;
+    return TCurrentDate{chosen->Month, chosen->Day, chosen->Year};
+  };
 }
 
 bool TOrviaForm::OrviaWndProc(cl::TMessage& m) {

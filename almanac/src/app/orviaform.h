@@ -30,7 +30,12 @@ struct TOrviaDialogs {
   std::function<void(TOrviaForm&)> AboutBox;
   // TCalForm (big: TBigCalForm) on the shown date; the date OK chose, nothing when cancelled.
   std::function<std::optional<TCurrentDate>(TOrviaForm&, bool big, const TCurrentDate& shown)> DateDialog;
+  // Opens the product's web site (the void-of-course dialog's click when no table is installed);
+  // empty until the routine that opens web addresses is there.
+  std::function<void()> OpenProductSite;
 };
+// The date dialogs of the dialogs folder in DateDialog (the program block does this; tests may).
+void FillDateDialog(TOrviaDialogs& dialogs);
 extern TOrviaDialogs OrviaDialogs;
 
 // The framework's items the next main window uses; null: none (the framework is not there yet).
@@ -105,6 +110,9 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   // The settings dialog; on OK the library re-reads its settings and the page is repainted.
   void Options1Click(cl::TObject* sender);
   void CompassDirs1Click(cl::TObject* sender);
+  // Dialogs on the result variables (their menu items and toolbar button come with the framework).
+  void MoonVoidofCourseTable1Click(cl::TObject* sender);
+  void MoonlightHours1Click(cl::TObject* sender);
 
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
   bool OrviaWndProc(cl::TMessage& m);

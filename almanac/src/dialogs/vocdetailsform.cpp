@@ -1,0 +1,69 @@
+#include "vocdetailsform.h"
+
+#include "drawing/canvasdraw.h"
+
+namespace orvia {
+
+TVOCDetailsForm::TVOCDetailsForm(cl::TComponent* owner, TVocDetailsInput input)
+    : cl::TForm(owner), input_(std::move(input)) {}
+
+void TVOCDetailsForm::ReadFormData() {
+  SetName("VOCDetailsForm");
+  SetCaption("Moon Void of Course Table Details");
+  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
+  BorderIcons = cl::biSystemMenu;
+  Position = cl::TPosition::poOwnerFormCenter;
+  SetClientSize(560, 262);
+  VOCDGrid = new cl::TStringGrid(this);
+  VOCDGrid->SetName("VOCDGrid");
+  VOCDGrid->SetParent(this);
+  VOCDGrid->SetBounds(10, 10, 540, 206);
+  VOCDGrid->FixedCols = 0;
+  VOCDGrid->FixedRows = 0;
+  VOCDGrid->SetColCount(2);
+  VOCDGrid->SetRowCount(7);
+  VOCDGrid->DefaultDrawing = false;
+  VOCDGrid->GridLineWidth = 0;
+  VOCDGrid->Options = 0;
+  VOCDGrid->SetColor(cl::clWhite);
+  VOCDGrid->OnDrawCell = [this](cl::TObject* s, int c, int r, RECT rect, cl::TGridDrawState st) {
+    VOCDGridDrawCell(s, c, r, rect, st);
+  };
+  OkBtn = new cl::TButton(this);
+  OkBtn->SetName("OkBtn");
+  OkBtn->SetParent(this);
+  OkBtn->SetBounds(470, 226, 80, 28);
+  OkBtn->SetCaption("Ok");
+  OkBtn->ModalResult = cl::mrOk;
+  OkBtn->SetDefault(true);
+  OkBtn->Cancel = true;
+  OnCreate = [this](cl::TObject* s) { FormCreate(s); };
+  OnPaint = [this](cl::TObject*) {
+    RECT r = ClientRect();
+    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
+  };
+}
+
+void TVOCDetailsForm::FormCreate(cl::TObject*) {
+  VOCDGrid->SetColWidths(0, 210);
+  VOCDGrid->SetColWidths(1, VOCDGrid->Width() - 210);
+  int rowHeight = VOCDGrid->ClientHeight() / 7;
+  for (int r = 0; r < 7; ++r) VOCDGrid->SetRowHeights(r, rowHeight);
+  auto values = VocDetailValues(input_);
+  for (int r = 0; r < 7; ++r) {
+    VOCDGrid->SetCells(0, r, kVocDetailLabels[r]);
+    VOCDGrid->SetCells(1, r, values[r]);
+  }
+}
+
+void TVOCDetailsForm::VOCDGridDrawCell(cl::TObject*, int col, int row, RECT rect, cl::TGridDrawState) {
+  cl::TCanvas& c = VOCDGrid->Canvas();
+  cl::TColor back = row % 2 ? cl::clWhite : static_cast<cl::TColor>(0xD6FAE1);  // RGB 225, 250, 214
+  c.Brush().SetStyle(cl::TBrushStyle::bsSolid);
+  c.Brush().SetColor(back);
+  c.Font().SetColor(col == 0 ? cl::clBlack : static_cast<cl::TColor>(0x008000));
+  c.TextRect(rect, rect.left + 2, rect.top + 2, VOCDGrid->Cells(col, row));
+  c.FrameRect(rect);
+}
+
+}  // namespace orvia
