@@ -551,7 +551,8 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Y = top_;
   p.Width = width_;
   p.Height = height_;
-  p.WndParent = Parent() ? Parent()->Handle() : nullptr;
+  // HandleNeeded makes the parent's window first; asking for the parameters (ClientRect) does not.
+  p.WndParent = Parent() && Parent()->HandleAllocated() ? Parent()->Handle() : nullptr;
   p.WindowClass.style = CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = DefWindowProcA;
   p.WindowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);

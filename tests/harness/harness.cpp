@@ -62,10 +62,13 @@ HWND WaitFor(const std::string& cls, const std::string& caption, DWORD timeoutMs
   }
 }
 
+// Through WM_GETTEXT: GetWindowText does not read the text of another program's controls (an edit's).
 std::string WindowText(HWND w) {
-  int n = GetWindowTextLengthA(w);
+  DWORD_PTR n = 0;
+  if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &n)) return std::string();
   std::string s(n + 1, '\0');
-  GetWindowTextA(w, s.data(), n + 1);
+  DWORD_PTR got = 0;
+  SendMessageTimeoutA(w, WM_GETTEXT, n + 1, reinterpret_cast<LPARAM>(s.data()), SMTO_ABORTIFHUNG, 5000, &got);
   s.resize(std::strlen(s.c_str()));
   return s;
 }

@@ -133,6 +133,12 @@ void TNCalendar::BuildChildren() {
   JulianPanel = footer("JulianPanel", 152, 78, "Julian Day at Noon");
 }
 
+void TNCalendar::CreateWnd() {
+  cl::TCustomGrid::CreateWnd();
+  // The header strip's window lies behind the selectors' windows.
+  HeaderPanel->SendToBack();
+}
+
 void TNCalendar::SetBounds(int left, int top, int, int) { cl::TCustomGrid::SetBounds(left, top, kWidth, kHeight); }
 
 void TNCalendar::SetDatePart(int index, int value) {

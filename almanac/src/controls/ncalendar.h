@@ -71,6 +71,7 @@ class TNCalendar : public cl::TCustomGrid {
   bool CanSelect(int col, int row) override;
   void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
   void KeyDown(WORD& key, cl::TShiftState shift) override;
+  void CreateWnd() override;
 
  private:
   void BuildChildren();

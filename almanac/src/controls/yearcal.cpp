@@ -26,8 +26,16 @@ void TDRYearCal::Recompute() {
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   layout_ = yearcal::Compute(gaps_, s.cx, s.cy);
-  SetBounds(Left(), Top(), layout_.Width, layout_.Height);
+  SetBounds(Left(), Top(), 0, 0);
   Invalidate();
+}
+
+void TDRYearCal::SetBounds(int left, int top, int width, int height) {
+  if (layout_.Width > 0) {
+    width = layout_.Width;
+    height = layout_.Height;
+  }
+  cl::TGraphicControl::SetBounds(left, top, width, height);
 }
 
 void TDRYearCal::FontChanged() {

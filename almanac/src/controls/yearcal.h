@@ -62,6 +62,8 @@ class TDRYearCal : public cl::TGraphicControl {
   void FontChanged() override;
   void ParentFontChanged() override;
   void SetParent(cl::TWinControl* parent) override;
+  // The size follows the font and the gaps; only the position can be set.
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void Paint() override;

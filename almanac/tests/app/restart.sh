@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Orvia started twice in the test prefix: the bounds a user leaves (restored, even when the window
-# was minimised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" end
-# the program and write the settings; "/OPEN" disables the system menu's Close.
+# was minimised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" (after
+# its year calendar) end the program and write the settings; "/OPEN" disables the system menu's Close.
 set -uo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
 H="$KEV_BUILD/testbin/harness.exe"
@@ -55,6 +55,15 @@ check "/CLOSE still closes an /open window (got $rc)" '[ "$rc" = 0 ]'
 for sw in /ABOUT /cal; do
   forget
   "$WINE_RUN" "$KEV_DIST/Orvia.exe" $sw & p=$!
+  if [ "$sw" = /cal ]; then
+    # The year calendar on the library's year; the program ends once it is closed.
+    cal=$(harness wait-visible TBigCalForm "*" 20000)
+    check "/cal shows the year calendar" '[ -n "$cal" ]'
+    check "/cal opens on the current year" '[ "$(harness text "$cal")" = "Calendar for $(TZ=America/New_York date +%Y)." ]'
+    mkdir -p "$KEV_BUILD/test-artifacts/dialogs"
+    harness snap "$cal" "$KEV_BUILD/test-artifacts/dialogs/cal-switch.png"
+    harness postkeys "$cal" "{ESC}"
+  fi
   ends_within $p 20; rc=$RC
   check "$sw ends the program with 0 (got $rc)" '[ "$rc" = 0 ]'
   check "$sw writes the settings at its exit" '[ "$(stored Window StartWidth)" = 812 ]'
