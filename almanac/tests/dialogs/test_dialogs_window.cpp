@@ -260,14 +260,15 @@ TEST(VocDialog, BetweenPeriods) {
   auto form = cl::TCustomForm::Make<TVOCForm>(nullptr, TVocDialogInput{});
   VocView view;
   COLORREF back = 0;
-  Drive(*form, [&](HWND w) {
+  cl::TModalResult r = Drive(*form, [&](HWND w) {
     ASSERT_EQ(Harness("wait-visible TVOCForm * 10000").Code, 0u);
     Sleep(300);
     view = ReadMemo(w);
     back = PixelOf(form->VOCMemo->Handle(), 4, form->VOCMemo->ClientHeight() - 4);
     Snap(w, "voc-between-periods.png");
-    Harness("focus-keys TVOCForm * 5000 {ENTER}");
+    PressButton(form->OkBtn->Handle());
   });
+  EXPECT_EQ(r, cl::mrOk);
   size_t now = NowIndex(view.Lines);
   ASSERT_LT(now, view.Lines.size());
   // After the two ended periods (lines 0-5): an empty line, the now line, then the next period.
