@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/dialogframe.h"
 
 namespace orvia {
 
@@ -34,11 +34,6 @@ bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 TBigCalForm::TBigCalForm(cl::TComponent* owner, TDialogDate start) : cl::TForm(owner), start_(start), chosen_(start) {}
 
 void TBigCalForm::ReadFormData() {
-  SetName("BigCalForm");
-  SetCaption("Year's Calendar");
-  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
-  BorderIcons = cl::biSystemMenu;
-  Position = cl::TPosition::poOwnerFormCenter;
   BigCal = new TDRYearCal(this);
   BigCal->SetName("BigCal");
   BigCal->SetParent(this);
@@ -46,7 +41,7 @@ void TBigCalForm::ReadFormData() {
   BigCal->SetTop(46);
   BigCal->OnDblClick = [this](cl::TObject* s, yearcal::TYmd d) { BigCalDblClick(s, d); };
   int width = std::max(BigCal->Width() + 20, 420);
-  SetClientSize(width, BigCal->Top() + BigCal->Height() + 10);
+  SetUpDialogForm(*this, "BigCalForm", "Year's Calendar", width, BigCal->Top() + BigCal->Height() + 10);
   YearBanner = new cl::TLabel(this);
   YearBanner->SetName("YearBanner");
   YearBanner->SetParent(this);
@@ -70,10 +65,6 @@ void TBigCalForm::ReadFormData() {
     if (key == 27) SetModalResult(cl::mrCancel);
   };
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
 }
 
 void TBigCalForm::FormCreate(cl::TObject*) {

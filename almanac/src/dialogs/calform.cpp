@@ -1,44 +1,25 @@
 #include "calform.h"
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/dialogframe.h"
 
 namespace orvia {
 
 TCalForm::TCalForm(cl::TComponent* owner, TDialogDate start) : cl::TForm(owner), start_(start), chosen_(start) {}
 
 void TCalForm::ReadFormData() {
-  SetName("CalForm");
-  SetCaption("Jump to a Date.");
-  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
-  BorderIcons = cl::biSystemMenu;
-  Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(TNCalendar::kWidth + 20, TNCalendar::kHeight + 58);
+  SetUpDialogForm(*this, "CalForm", "Jump to a Date.", TNCalendar::kWidth + 20, TNCalendar::kHeight + 58);
   NCalendar1 = new TNCalendar(this);
   NCalendar1->SetName("NCalendar1");
   NCalendar1->SetParent(this);
   NCalendar1->SetBounds(10, 10, TNCalendar::kWidth, TNCalendar::kHeight);
   NCalendar1->OnDblClick = [this](cl::TObject* s) { NCalendar1DblClick(s); };
   int y = TNCalendar::kHeight + 20;
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(ClientWidth() - 180, y, 80, 28);
-  OkBtn->SetCaption("Ok");
-  OkBtn->ModalResult = cl::mrOk;
+  OkBtn = AddDialogButton(*this, "OkBtn", "Ok", ClientWidth() - 180, y, 80, cl::mrOk);
   OkBtn->SetDefault(true);
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
-  CanBtn = new cl::TButton(this);
-  CanBtn->SetName("CanBtn");
-  CanBtn->SetParent(this);
-  CanBtn->SetBounds(ClientWidth() - 90, y, 80, 28);
-  CanBtn->SetCaption("Cancel");
-  CanBtn->ModalResult = cl::mrCancel;
+  CanBtn = AddDialogButton(*this, "CanBtn", "Cancel", ClientWidth() - 90, y, 80, cl::mrCancel);
   CanBtn->Cancel = true;
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
 }
 
 void TCalForm::FormCreate(cl::TObject*) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/dialogframe.h"
 
 namespace orvia {
 
@@ -37,12 +37,7 @@ std::string HourText(int h) {
 TMHForm::TMHForm(cl::TComponent* owner, TMoonlightDialogInput input) : cl::TForm(owner), input_(input) {}
 
 void TMHForm::ReadFormData() {
-  SetName("MHForm");
-  SetCaption("Moonlight Hours Table");
-  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
-  BorderIcons = cl::biSystemMenu;
-  Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(kLeft + 7 * kStep + 6, 200);
+  SetUpDialogForm(*this, "MHForm", "Moonlight Hours Table", kLeft + 7 * kStep + 6, 200);
   SetShowHint(true);
   KeyPreview = true;
   for (int row = 0; row < 2; ++row) {
@@ -60,18 +55,9 @@ void TMHForm::ReadFormData() {
       (row == 0 ? Morn : Eve)[i] = image;
     }
   }
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(ClientWidth() - 90, 164, 80, 28);
-  OkBtn->SetCaption("Ok");
-  OkBtn->ModalResult = cl::mrOk;
+  OkBtn = AddDialogButton(*this, "OkBtn", "Ok", ClientWidth() - 90, 164, 80, cl::mrOk);
   OnKeyPress = [this](cl::TObject* s, char& key) { FormKeyPress(s, key); };
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
 }
 
 void TMHForm::FormCreate(cl::TObject*) {

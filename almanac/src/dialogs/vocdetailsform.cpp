@@ -1,6 +1,6 @@
 #include "vocdetailsform.h"
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/dialogframe.h"
 
 namespace orvia {
 
@@ -8,12 +8,7 @@ TVOCDetailsForm::TVOCDetailsForm(cl::TComponent* owner, TVocDetailsInput input)
     : cl::TForm(owner), input_(std::move(input)) {}
 
 void TVOCDetailsForm::ReadFormData() {
-  SetName("VOCDetailsForm");
-  SetCaption("Moon Void of Course Table Details");
-  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
-  BorderIcons = cl::biSystemMenu;
-  Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(560, 262);
+  SetUpDialogForm(*this, "VOCDetailsForm", "Moon Void of Course Table Details", 560, 262);
   VOCDGrid = new cl::TStringGrid(this);
   VOCDGrid->SetName("VOCDGrid");
   VOCDGrid->SetParent(this);
@@ -29,19 +24,10 @@ void TVOCDetailsForm::ReadFormData() {
   VOCDGrid->OnDrawCell = [this](cl::TObject* s, int c, int r, RECT rect, cl::TGridDrawState st) {
     VOCDGridDrawCell(s, c, r, rect, st);
   };
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(470, 226, 80, 28);
-  OkBtn->SetCaption("Ok");
-  OkBtn->ModalResult = cl::mrOk;
+  OkBtn = AddDialogButton(*this, "OkBtn", "Ok", 470, 226, 80, cl::mrOk);
   OkBtn->SetDefault(true);
   OkBtn->Cancel = true;
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
 }
 
 void TVOCDetailsForm::FormCreate(cl::TObject*) {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "dialogs/dialogframe.h"
 #include "dialogs/vocdetailsform.h"
-#include "drawing/canvasdraw.h"
 #include "library/kevrant_api.h"
 
 namespace orvia {
@@ -13,12 +13,7 @@ namespace orvia {
 TVOCForm::TVOCForm(cl::TComponent* owner, TVocDialogInput input) : cl::TForm(owner), input_(std::move(input)) {}
 
 void TVOCForm::ReadFormData() {
-  SetName("VOCForm");
-  SetCaption("Moon Void of Course Table.");
-  SetBorderStyle(cl::TFormBorderStyle::bsDialog);
-  BorderIcons = cl::biSystemMenu;
-  Position = cl::TPosition::poOwnerFormCenter;
-  SetClientSize(440, 372);
+  SetUpDialogForm(*this, "VOCForm", "Moon Void of Course Table.", 440, 372);
   VOCMemo = new cl::TMemo(this);
   VOCMemo->SetName("VOCMemo");
   VOCMemo->SetParent(this);
@@ -30,25 +25,12 @@ void TVOCForm::ReadFormData() {
   VOCMemo->Font().SetName("Tahoma");
   VOCMemo->Font().SetSize(10);
   VOCMemo->OnClick = [this](cl::TObject* s) { VOCMemoClick(s); };
-  VOCTZBtn = new cl::TButton(this);
-  VOCTZBtn->SetName("VOCTZBtn");
-  VOCTZBtn->SetParent(this);
-  VOCTZBtn->SetBounds(10, 334, 110, 28);
-  VOCTZBtn->SetCaption("Table Details");
+  VOCTZBtn = AddDialogButton(*this, "VOCTZBtn", "Table Details", 10, 334, 110, cl::mrNone);
   VOCTZBtn->OnClick = [this](cl::TObject* s) { VOCTZBtnClick(s); };
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(350, 334, 80, 28);
-  OkBtn->SetCaption("Ok");
-  OkBtn->ModalResult = cl::mrOk;
+  OkBtn = AddDialogButton(*this, "OkBtn", "Ok", 350, 334, 80, cl::mrOk);
   OkBtn->SetDefault(true);
   OkBtn->Cancel = true;
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
 }
 
 void TVOCForm::FormCreate(cl::TObject*) {

@@ -453,6 +453,20 @@ TEST(CalDialog, October1582AndABcYear) {
   EXPECT_EQ(cal.YearLabel->Caption(), "-100");
   Pump(300);
   Snap(form->Handle(), "date-101-bc.png");
+  // The year step toggles between 1 and 10.
+  cal.ScaleButton->Click();
+  EXPECT_EQ(cal.YearUpDown->Increment, 10);
+  EXPECT_EQ(cal.ScaleButton->Caption(), "\xB1" "10");
+  cal.ScaleButton->Click();
+  EXPECT_EQ(cal.ScaleButton->Caption(), "\xB1" "1");
+  // Local time: the marks move by the zone's bias in force (the test zone's, west of Greenwich).
+  cal.SetJulianDay(ncal::EncodeJulianDay(2026, 1, 15, 12));
+  double utc = cal.Phases().Records.at(0).Time;
+  cal.SetLocalTime(true);
+  EXPECT_DOUBLE_EQ(cal.LocalTimeBias(), ncal::BiasInDays(EffectiveBias()));
+  EXPECT_NEAR(utc - cal.Phases().Records.at(0).Time, cal.LocalTimeBias(), 1e-9);
+  cal.SetLocalTime(false);
+  cal.SetJulianDay(ncal::EncodeJulianDay(-100, 3, 15, 12));
   // A Julian day below the range is ignored; the top of the range is taken.
   cal.SetJulianDay(1356173.9);
   EXPECT_EQ(cal.Year(), -100);
