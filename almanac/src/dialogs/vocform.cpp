@@ -34,6 +34,7 @@ void TVOCForm::ReadFormData() {
 }
 
 void TVOCForm::FormCreate(cl::TObject*) {
+  // The library's current date (GetCurDate) with the machine's time of day.
   TPageDates& dates = input_.Dates ? *input_.Dates : SystemPageDates();
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -43,8 +44,6 @@ void TVOCForm::FormCreate(cl::TObject*) {
   auto table = std::make_unique<TVOCTable>();
   int32_t count = 0, firstRow = 0, currentRow = 0;
   uint8_t voidNow = 0;
-  TCurrentDate today{};
-  Kevrant->GetCurDate(&today);
   bool loaded = (Kevrant->GetVOCTable(table.get(), &count, &firstRow, &currentRow, &voidNow) & 0xFF) != 0;
   TVocTableRead read = ReadVocTable(*table, loaded, count, firstRow, currentRow, voidNow);
   table.reset();

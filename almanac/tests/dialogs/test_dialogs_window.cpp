@@ -175,15 +175,15 @@ long EffectiveBias() {
 
 std::string VocFile() { return ExeFolder() + "Void of Course.orvia"; }
 
-// Two ended periods, optionally one in progress, and one ahead, in the machine's own zone.
-void WriteVocFile(bool inProgress) {
+// Ended periods (two, or more), optionally one in progress, and periods ahead (one, or more), in
+// the machine's own zone.
+void WriteVocFile(bool inProgress, int ended = 2, int ahead = 1) {
   std::ofstream f(VocFile(), std::ios::binary);
   f << EffectiveBias() << "\r\nOrvia test table|Sun to Pluto|Major aspects\r\n2029.12\r\n";
   auto period = [&f](int from, int to) { f << Moment(from) << "\r\n" << Moment(to) << "\r\n\r\n"; };
-  period(-4320, -4200);
-  period(-1800, -1680);
+  for (int i = ended; i >= 1; --i) period(-1800 * i, -1800 * i + 120);
   if (inProgress) period(-60, 60);
-  period(1440, 1620);
+  for (int i = 1; i <= ahead; ++i) period(1440 * i, 1440 * i + 180);
 }
 
 struct VocView {
@@ -280,6 +280,27 @@ TEST(VocDialog, BetweenPeriods) {
   EXPECT_EQ(view.SelStart, Offset(view.Lines, now));
   EXPECT_EQ(view.SelEnd, view.SelStart + static_cast<int>(view.Lines[now].size()));
   EXPECT_EQ(back, GetSysColor(COLOR_WINDOW));
+}
+
+TEST(VocDialog, ScrolledToTheLastEndedPeriods) {
+  // Twenty ended periods: the last one starts at table line 63, so the library's first-row mark
+  // is 54 (the period before it at the top) and the now line goes below it, at memo line 60.
+  WriteVocFile(false, 20, 20);
+  auto form = cl::TCustomForm::Make<TVOCForm>(nullptr, TVocDialogInput{});
+  VocView view;
+  long firstVisible = -1;
+  Drive(*form, [&](HWND w) {
+    ASSERT_EQ(Harness("wait-visible TVOCForm * 10000").Code, 0u);
+    Sleep(300);
+    view = ReadMemo(w);
+    HarnessResult memo = Harness("child " + Hex(w) + " TMemo 0");
+    firstVisible = std::strtol(Harness("send " + memo.Out + " 0xCE 0 0").Out.c_str(), nullptr, 10);
+    Snap(w, "voc-scrolled.png");
+    PressButton(form->OkBtn->Handle());
+  });
+  EXPECT_EQ(firstVisible, 54);
+  EXPECT_EQ(NowIndex(view.Lines), 60u);
+  EXPECT_EQ(view.SelStart, Offset(view.Lines, 60));
 }
 
 TEST(VocDialog, NoTableInstalled) {
