@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "library/kevrant_api.h"
 #include "transfer/handheldcmd.h"
 #include "app/orviaform.h"
+#include "dialogs/bigcalform.h"
+#include "dialogs/calform.h"
 #include "settings/orviasettings.h"
 #include "verse/poemlore.h"
 #include "verse/poemlore_format.h"
@@ -434,6 +437,64 @@ TEST_F(MainWindow, DateDialogSeamAndItsAbsence) {
   EXPECT_FALSE(askedBig);
   EXPECT_EQ(reclib::Date.Year, 2030);
   EXPECT_FALSE(f.HeartbeatTimer->Enabled());
+}
+
+namespace {
+
+// While a date command shows its dialog, a thread timer inside the modal loop hands the form to act.
+template <typename Form>
+void WhenShown(const char* windowClass, std::function<void(Form&)> act) {
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, nullptr);
+  cl::Application()->OnMessage = [windowClass, act, timer](MSG& m, bool& handled) {
+    if (m.message != WM_TIMER || m.hwnd != nullptr) return;
+    HWND w = FindWindowA(windowClass, nullptr);
+    auto* form = dynamic_cast<Form*>(cl::TWinControl::FromHandle(w));
+    if (!form || !IsWindowVisible(w)) return;
+    KillTimer(nullptr, timer);
+    handled = true;
+    auto run = act;  // this handler is gone once it is unset
+    cl::Application()->OnMessage = nullptr;
+    run(*form);
+  };
+}
+
+}  // namespace
+
+TEST_F(MainWindow, DateCommandsShowTheCalendarDialogs) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  FillDateDialog(OrviaDialogs);
+  // Jump to a Date opens on the library's date; Ok passes the chosen day to the library.
+  fakelib::Date = {1, 31, 2026};
+  int shownDay = 0, shownMonth = 0;
+  WhenShown<orvia::TCalForm>("TCalForm", [&](orvia::TCalForm& cal) {
+    shownMonth = cal.NCalendar1->Month();
+    shownDay = cal.NCalendar1->Day();
+    cal.NCalendar1->SetDay(5);
+    cal.OkBtn->Click();
+  });
+  JumptoaDate1Click(f);
+  EXPECT_EQ(shownMonth, 1);
+  EXPECT_EQ(shownDay, 31);
+  EXPECT_EQ(fakelib::Date.Month, 1);
+  EXPECT_EQ(fakelib::Date.Day, 5);
+  EXPECT_EQ(fakelib::Date.Year, 2026);
+  EXPECT_FALSE(f.HeartbeatTimer->Enabled());
+  // Cancel leaves the library's date.
+  fakelib::Calls.clear();
+  WhenShown<orvia::TCalForm>("TCalForm", [](orvia::TCalForm& cal) { cal.CanBtn->Click(); });
+  JumptoaDate1Click(f);
+  EXPECT_EQ(fakelib::Calls, std::vector<std::string>{"GetCurDate"});
+  // Calendar for Year: a double-clicked day becomes the library's date.
+  int shownYear = 0;
+  WhenShown<orvia::TBigCalForm>("TBigCalForm", [&](orvia::TBigCalForm& big) {
+    shownYear = big.BigCal->Year();
+    big.BigCalDblClick(big.BigCal, {2026, 2, 3});
+  });
+  CalendarforYear1Click(f);
+  EXPECT_EQ(shownYear, 2026);
+  EXPECT_EQ(fakelib::Date.Month, 2);
+  EXPECT_EQ(fakelib::Date.Day, 3);
 }
 
 TEST_F(MainWindow, QuorvexOrviaWithoutCloseIsConsumedAndIgnored) {
