@@ -196,7 +196,7 @@ VocView ReadMemo(HWND form) {
   VocView v;
   HarnessResult memo = Harness("child " + Hex(form) + " TMemo 0");
   EXPECT_EQ(memo.Code, 0u);
-  v.Lines = SplitLines(Harness("text " + memo.Out).Out);
+  v.Lines = SplitLines(Harness("value " + memo.Out).Out);
   long sel = std::strtol(Harness("send " + memo.Out + " 0xB0 0 0").Out.c_str(), nullptr, 10);
   v.SelStart = static_cast<int>(sel & 0xFFFF);
   v.SelEnd = static_cast<int>((sel >> 16) & 0xFFFF);
