@@ -126,6 +126,7 @@ void TNCalendar::BuildChildren() {
     p->SetCaption(text);
     p->SetParentFont(false);
     p->Font().SetName("Tahoma");
+    p->Font().SetStyle(0);
     return p;
   };
   EraPanel = footer("EraPanel", 0, 76, "Era");
