@@ -551,8 +551,7 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Y = top_;
   p.Width = width_;
   p.Height = height_;
-  // HandleNeeded makes the parent's window first; asking for the parameters (ClientRect) does not.
-  p.WndParent = Parent() && Parent()->HandleAllocated() ? Parent()->Handle() : nullptr;
+  p.WndParent = Parent() ? Parent()->Handle() : nullptr;
   p.WindowClass.style = CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = DefWindowProcA;
   p.WindowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -785,6 +784,11 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
   }
   bool sized = width != width_ || height != height_;
   RECT old = ClientRect();
+  if (handle_) {
+    // Measuring the client area may have made the parent's window, and this one with it.
+    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
   left_ = left;
   top_ = top;
   width_ = width;

@@ -48,8 +48,17 @@ TNCalendar::TNCalendar(cl::TComponent* owner) : cl::TCustomGrid(owner), date_(To
   LoadLocaleMonthNames();
   LoadLocaleShortDayNames();
   bias_ = ncal::LocalTimeBias();
-  BuildChildren();
   Refill();
+}
+
+// The child controls need a parent chain that reaches a form: they are made once the calendar has
+// its parent.
+void TNCalendar::SetParent(cl::TWinControl* parent) {
+  cl::TCustomGrid::SetParent(parent);
+  if (parent && !HeaderPanel) {
+    BuildChildren();
+    Refill();
+  }
 }
 
 void TNCalendar::BuildChildren() {
@@ -137,7 +146,7 @@ void TNCalendar::BuildChildren() {
 void TNCalendar::CreateWnd() {
   cl::TCustomGrid::CreateWnd();
   // The header strip's window lies behind the selectors' windows.
-  HeaderPanel->SendToBack();
+  if (HeaderPanel) HeaderPanel->SendToBack();
 }
 
 void TNCalendar::SetBounds(int left, int top, int, int) { cl::TCustomGrid::SetBounds(left, top, kWidth, kHeight); }
@@ -172,6 +181,8 @@ void TNCalendar::Refill() {
   // The marks follow the shown month, also when a day rolled over into the next one.
   if (d.Year != phasesYear_ || d.Month != phasesMonth_) RebuildPhases();
   cells_ = ncal::FillCells(d.Year, d.Month, d.Day);
+  int i = cells_.SelectedIndex;
+  if (!HeaderPanel) return;
   EraPanel->SetCaption(ncal::EraText(d.Year));
   SystemPanel->SetCaption(ncal::CalendarSystemText(d.Year, d.Month, d.Day));
   JulianPanel->SetCaption(ncal::JulianDayText(JulianDay()));
@@ -181,7 +192,6 @@ void TNCalendar::Refill() {
   if (MonthUpDown->Position() != d.Month) MonthUpDown->SetPosition(d.Month);
   if (YearUpDown->Position() != d.Year) YearUpDown->SetPosition(d.Year);
   following_ = false;
-  int i = cells_.SelectedIndex;
   SelectCell(i % 7, i / 7 + 2);
   Invalidate();
 }
@@ -293,6 +303,7 @@ void TNCalendar::SetColorValue(cl::TColor& field, cl::TColor value) {
 void TNCalendar::SetCellColor(cl::TColor v) {
   SetColorValue(cellColor_, v);
   SetColor(v);
+  if (!MonthLabel) return;
   MonthLabel->SetColor(v);
   YearLabel->SetColor(v);
 }
@@ -304,6 +315,7 @@ void TNCalendar::SetTodayColor(cl::TColor v) { SetColorValue(todayColor_, v); }
 void TNCalendar::SetDateColor(cl::TColor v) {
   SetColorValue(dateColor_, v);
   Canvas().Font().SetColor(v);
+  if (!MonthLabel) return;
   MonthLabel->Font().SetColor(v);
   YearLabel->Font().SetColor(v);
 }

@@ -50,8 +50,9 @@ class TNCalendar : public cl::TCustomGrid {
   cl::TColor CellTextColor(int index) const;
 
   void SetBounds(int left, int top, int width, int height) override;
+  void SetParent(cl::TWinControl* parent) override;
 
-  // The child controls.
+  // The child controls (made when the calendar gets its parent).
   cl::TPanel* HeaderPanel = nullptr;
   cl::TPanel* MonthLabel = nullptr;
   cl::TEdit* MonthEdit = nullptr;

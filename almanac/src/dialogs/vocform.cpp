@@ -58,12 +58,17 @@ void TVOCForm::FormCreate(cl::TObject*) {
   std::string text;
   for (size_t i = 0; i < memo_.Lines.size(); ++i) text += (i ? "\r\n" : "") + memo_.Lines[i];
   VOCMemo->SetText(text);
+  ShowMemoView();
+  VOCTZBtn->SetEnabled(loaded);
+}
+
+// The scroll by the first-row mark, then the highlighted now line.
+void TVOCForm::ShowMemoView() {
   if (memo_.ScrollLines > 0) VOCMemo->ScrollLines(memo_.ScrollLines);
   if (memo_.NowIndex >= 0) {
     VOCMemo->SetSelStart(memo_.SelStart);
     VOCMemo->SetSelLength(memo_.SelLength);
   }
-  VOCTZBtn->SetEnabled(loaded);
 }
 
 void TVOCForm::VOCMemoClick(cl::TObject*) {

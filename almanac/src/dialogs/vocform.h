@@ -33,6 +33,7 @@ class TVOCForm : public cl::TForm {
   void FormCreate(cl::TObject* sender);
   void VOCMemoClick(cl::TObject* sender);
   void VOCTZBtnClick(cl::TObject* sender);
+  void ShowMemoView();
 
  protected:
   void ReadFormData() override;

@@ -28,6 +28,10 @@ struct TDialogEntry {
 
 const TDialogEntry kDialogs[] = {
     {"options", [](TOrviaForm& f) { f.Options1Click(nullptr); }},
+    {"voc", [](TOrviaForm& f) { f.MoonVoidofCourseTable1Click(nullptr); }},
+    {"moonlight", [](TOrviaForm& f) { f.MoonlightHours1Click(nullptr); }},
+    {"date", [](TOrviaForm& f) { JumptoaDate1Click(f); }},
+    {"yearcal", [](TOrviaForm& f) { CalendarforYear1Click(f); }},
 };
 
 const TDialogEntry* Find(const std::string& name) {
@@ -51,6 +55,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   app->SetTitle("Veltrane");
   const UINT openMessage = RegisterWindowMessageA("OrviaDialogHostOpen");
   bool open = false;
+  FillDateDialog(OrviaDialogs);  // as the program block does
   try {
     TOrviaForm* form = app->CreateForm<TOrviaForm>();
     app->HookMainWindow([&](cl::TMessage& m) {
