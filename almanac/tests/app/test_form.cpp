@@ -465,7 +465,7 @@ TEST_F(MainWindow, DateCommandsShowTheCalendarDialogs) {
   TOrviaForm& f = *w.form;
   FillDateDialog(OrviaDialogs);
   // Jump to a Date opens on the library's date; Ok passes the chosen day to the library.
-  fakelib::Date = {1, 31, 2026};
+  reclib::Date = {1, 31, 2026};
   int shownDay = 0, shownMonth = 0;
   WhenShown<orvia::TCalForm>("TCalForm", [&](orvia::TCalForm& cal) {
     shownMonth = cal.NCalendar1->Month();
@@ -476,15 +476,15 @@ TEST_F(MainWindow, DateCommandsShowTheCalendarDialogs) {
   JumptoaDate1Click(f);
   EXPECT_EQ(shownMonth, 1);
   EXPECT_EQ(shownDay, 31);
-  EXPECT_EQ(fakelib::Date.Month, 1);
-  EXPECT_EQ(fakelib::Date.Day, 5);
-  EXPECT_EQ(fakelib::Date.Year, 2026);
+  EXPECT_EQ(reclib::Date.Month, 1);
+  EXPECT_EQ(reclib::Date.Day, 5);
+  EXPECT_EQ(reclib::Date.Year, 2026);
   EXPECT_FALSE(f.HeartbeatTimer->Enabled());
   // Cancel leaves the library's date.
-  fakelib::Calls.clear();
+  reclib::Calls.clear();
   WhenShown<orvia::TCalForm>("TCalForm", [](orvia::TCalForm& cal) { cal.CanBtn->Click(); });
   JumptoaDate1Click(f);
-  EXPECT_EQ(fakelib::Calls, std::vector<std::string>{"GetCurDate"});
+  EXPECT_EQ(reclib::Calls, std::vector<std::string>{"GetCurDate"});
   // Calendar for Year: a double-clicked day becomes the library's date.
   int shownYear = 0;
   WhenShown<orvia::TBigCalForm>("TBigCalForm", [&](orvia::TBigCalForm& big) {
@@ -493,8 +493,8 @@ TEST_F(MainWindow, DateCommandsShowTheCalendarDialogs) {
   });
   CalendarforYear1Click(f);
   EXPECT_EQ(shownYear, 2026);
-  EXPECT_EQ(fakelib::Date.Month, 2);
-  EXPECT_EQ(fakelib::Date.Day, 3);
+  EXPECT_EQ(reclib::Date.Month, 2);
+  EXPECT_EQ(reclib::Date.Day, 3);
 }
 
 TEST_F(MainWindow, QuorvexOrviaWithoutCloseIsConsumedAndIgnored) {
