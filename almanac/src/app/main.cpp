@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "classlib/forms.h"
+#include "drawing/glyphfont.h"
+#include "home.h"
 #include "orviaform.h"
 #include "startup.h"
 #include "toolbars/framework.h"
@@ -18,6 +20,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   dk::FrameworkInit();  // before Initialize: its units may add initialisation steps
   app->Initialize();
   app->SetTitle("Veltrane");
+  orvia::AddGlyphFont(kev::GetModulePath(nullptr));
   try {
     app->CreateForm<TOrviaForm>();
     app->Run();
