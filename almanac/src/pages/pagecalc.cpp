@@ -141,21 +141,49 @@ namespace {
 
 struct TSignRow {
   TSignAttribute Element, Quality, Nature;
+  TSignTexts Texts;
 };
+// The texts are kept word for word, spellings included.
 constexpr TSignRow kSigns[13] = {
-    {{"Fire", 1}, {"Cardinal", 8}, {"Barren", 5}},
-    {{"Earth", 3}, {"Fixed", 9}, {"Semi-Fruitful", 6}},
-    {{"Air", 0}, {"Mutable", 10}, {"Barren", 5}},
-    {{"Water", 2}, {"Cardinal", 8}, {"Fruitful", 7}},
-    {{"Fire", 1}, {"Fixed", 9}, {"Barren", 5}},
-    {{"Earth", 3}, {"Mutable", 10}, {"Barren", 5}},
-    {{"Air", 0}, {"Cardinal", 8}, {"Semi-Fruitful", 6}},
-    {{"Water", 2}, {"Fixed", 9}, {"Fruitful", 7}},
-    {{"Fire", 1}, {"Mutable", 10}, {"Barren", 5}},
-    {{"Earth", 3}, {"Cardinal", 8}, {"Semi-Fruitful", 6}},
-    {{"Air", 0}, {"Fixed", 9}, {"Barren", 5}},
-    {{"Water", 2}, {"Mutable", 10}, {"Fruitful", 7}},
-    {{"", 4}, {"", 4}, {"", 4}},
+    {{"Fire", 1}, {"Cardinal", 8}, {"Barren", 5},
+     {"I Am", "", "Yang, Masculine, Solar, Positive, Diurnal, Fiery, Cardinal, Barren, Horary Eastern, Vernal, "
+                  "Boreal, Commanding, Equinoctial, Feral, Bestial, Animal, Four-footed, Dry, Bitter, Hoarse, Hot"}},
+    {{"Earth", 3}, {"Fixed", 9}, {"Semi-Fruitful", 6},
+     {"I Have", "", "Yin, Feminine, Lunar, Negative, Nocturnal, Earthy, Fixed, Semi-fruitful, Horary Southern, "
+                    "Vernal, Boreal, Commanding, Feral, Bestial, Animal, Four-footed, Dry, Cold"}},
+    {{"Air", 0}, {"Mutable", 10}, {"Barren", 5},
+     {"I Think", "", "Yang, Masculine, Solar, Positive, Diurnal, Airy, Mutable, Barren, Horary Western, Vernal, "
+                     "Boreal, Commanding, Double, Double-Bodied, Dual, Bicorporeal, Human, Moist, Vocal, Sweet, Hot"}},
+    {{"Water", 2}, {"Cardinal", 8}, {"Fruitful", 7},
+     {"I Feel", "", "Yin, Feminine, Lunar, Negative, Nocturnal, Watery, Cardinal, Fruitful, Horary Northern, "
+                    "Summery, Boreal, Commanding, Solstitial, Tropical, Moist, Dumb, Mute, Cold, Psychic, Sensitive"}},
+    {{"Fire", 1}, {"Fixed", 9}, {"Barren", 5},
+     {"I Will", "I Rule", "Yang, Masculine, Solar, Positive, Diurnal, Fiery, Fixed, Barren, Horary Eastern, "
+                          "Summery, Boreal, Commanding, Feral, Bestial, Animal, Four-footed, Dry, Bitter, Hot"}},
+    {{"Earth", 3}, {"Mutable", 10}, {"Barren", 5},
+     {"I Analyze", "I Serve", "Yin, Feminine, Lunar, Negative, Nocturnal, Earthy, Mutable, Barren, Horary "
+                              "Southern, Summery, Boreal, Commanding, Double, Double-Bodied, Dual, Bicorporeal, "
+                              "Human, Dry, Vocal, Cold"}},
+    {{"Air", 0}, {"Cardinal", 8}, {"Semi-Fruitful", 6},
+     {"I Balance", "We Are", "Yang, Masculine, Solar, Positive, Diurnal, Airy, Cardinal, Semi-fruitful, Horary "
+                             "Western, Autumnal, Austral, Obeying, Equinoctial, Moist, Vocal, Sweet, Hot"}},
+    {{"Water", 2}, {"Fixed", 9}, {"Fruitful", 7},
+     {"I Create", "I Desire", "Yin, Feminine, Lunar, Negative, Nocturnal, Watery, Fixed, Fruitful, Horary "
+                              "Northern, Autumnal, Austral, Obeying, Moist, Dumb, Mute, Cold"}},
+    {{"Fire", 1}, {"Mutable", 10}, {"Barren", 5},
+     {"I Seek", "I Perceive", "Yang, Masculine, Solar, Positive, Diurnal, Fiery, Mutable, Barren, Horary "
+                              "Eastern, Autumnal, Austral, Obeying, Double, Double-Bodied, Dual, Bicorporeal, "
+                              "Feral, Bestial, Animal, Four-footed, Dry, Vocal (first half only), Bitter, Hot"}},
+    {{"Earth", 3}, {"Cardinal", 8}, {"Semi-Fruitful", 6},
+     {"I Use", "I Build", "Yin, Feminine, Lunar, Negative, Nocturnal, Earthy, Cardinal, Semi-fruitful, Horary "
+                          "Southern, Wintery, Austral, Obeying, Solsitial, Tropical, Dry, Cold, Changeable, Hoarse"}},
+    {{"Air", 0}, {"Fixed", 9}, {"Barren", 5},
+     {"I Know", "", "Yang, Masculine, Solar, Positive, Diurnal, Airy, Fixed, Barren, Horary Western, Wintery, "
+                    "Austral, Obeying, Human, Moist, Vocal, Sweet, Warm, Mental, Nervous, Hot"}},
+    {{"Water", 2}, {"Mutable", 10}, {"Fruitful", 7},
+     {"I Believe", "", "Yin, Feminine, Lunar, Negative, Nocturnal, Watery, Mutable, Fruitful, Horary Northern, "
+                       "Wintery, Austral, Obeying, Double, Double-Bodied, Dual, Bicorporeal, Moist, Dumb, Mute, Cold"}},
+    {{"", 4}, {"", 4}, {"", 4}, {"", "", ""}},
 };
 const TSignRow& SignRow(int sign) { return kSigns[(sign >= 1 && sign <= 12 ? sign : 13) - 1]; }
 
@@ -164,6 +192,7 @@ const TSignRow& SignRow(int sign) { return kSigns[(sign >= 1 && sign <= 12 ? sig
 TSignAttribute SignElement(int sign) { return SignRow(sign).Element; }
 TSignAttribute SignQuality(int sign) { return SignRow(sign).Quality; }
 TSignAttribute SignNature(int sign) { return SignRow(sign).Nature; }
+TSignTexts SignTexts(int sign) { return SignRow(sign).Texts; }
 
 std::string AbbreviateWeekdayPicture(std::string picture) { return kev::ShortenedDatePicture(std::move(picture)); }
 

@@ -43,6 +43,13 @@ struct TSignAttribute {
 TSignAttribute SignElement(int sign);
 TSignAttribute SignQuality(int sign);
 TSignAttribute SignNature(int sign);
+// The sign's action words (the second may be empty) and its keyword list, for the sign dialog.
+struct TSignTexts {
+  const char* ActionWord;
+  const char* ActionWord2;
+  const char* Keywords;
+};
+TSignTexts SignTexts(int sign);
 
 // A long-date picture with one "d" taken out of its first "dddd" (the weekday abbreviated).
 std::string AbbreviateWeekdayPicture(std::string picture);

@@ -167,6 +167,10 @@ void FillSide(TPagePictures& p, const TListSource& s, bool south, HMODULE module
 
 }  // namespace
 
+void LoadPngList(TPngImageList& list, void* module, const char* base, int first, int last) {
+  Fill(list, static_cast<HMODULE>(module), base, first, last, 1, false);
+}
+
 void LoadStartPictures(TPagePictures& p, void* module) {
   p.Module = module;
   for (const TListSource& s : kLists) {

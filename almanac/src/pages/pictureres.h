@@ -32,6 +32,8 @@ struct TPagePictures {
   mutable int PendingSize[8][2] = {};
 };
 
+// Fills list with the PNG resources base + first .. base + last (one digit) of module, where present.
+void LoadPngList(TPngImageList& list, void* module, const char* base, int first, int last);
 // Fills every list from the PNG resources of the module (nullptr: the running program).
 // A resource that is missing leaves its place out; nothing is raised.
 void LoadPagePictures(TPagePictures& pictures, void* module = nullptr);
