@@ -114,6 +114,17 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void MoonVoidofCourseTable1Click(cl::TObject* sender);
   void MoonlightHours1Click(cl::TObject* sender);
 
+  // Commands of the Fonts, Now and Reference menus (orviaform_astro.cpp); the menu items and the
+  // sign-attributes button that run them come with the menus.
+  void ZodicalGlyphFont1Click(cl::TObject* sender);
+  void NodeGlyphFont1Click(cl::TObject* sender);
+  void AstronomyWebPages1Click(cl::TObject* sender);
+  void TheZodiac1Click(cl::TObject* sender);
+  void AngloSaxonZodiac1Click(cl::TObject* sender);
+  void MoonWeatherTable1Click(cl::TObject* sender);
+  void MoEv1Click(cl::TObject* sender);
+  void SignAttributesClick(cl::TObject* sender);
+
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
   bool OrviaWndProc(cl::TMessage& m);
   void WndProc(cl::TMessage& m) override;

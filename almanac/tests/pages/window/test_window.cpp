@@ -12,6 +12,7 @@
 #include <string>
 
 #include "drawing/canvasdraw.h"
+#include "drawing/glyphfont.h"
 #include "classlib/graphics.h"
 #include "classlib/handles.h"
 #include "classlib/reginifile.h"
@@ -188,6 +189,8 @@ class PageWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     SetPoemLoreFatalSink(ThrowingSink);
+    // The installed glyph font, as the program adds it.
+    EXPECT_TRUE(AddGlyphFont(WinPath("KEV_DIST", "")));
     SetPoemLoreFolder(WinPath("KEV_SOURCE", "\\assets\\poemlore\\"));
     try {
       PoemLoreOpen();
@@ -319,6 +322,24 @@ TEST_F(PageWindow, QuarterDayAtAlbany) {
   EXPECT_EQ(window_.Context.Panels[1].Caption, doy);
   EXPECT_EQ(window_.Context.Panels[2].Caption, "Waxing Moon");
   EXPECT_EQ(window_.Context.Panels[0].Caption.substr(0, 1), " ");
+}
+
+// A day whose moon page has a declination event: the sign, node and declination glyphs on the page.
+TEST_F(PageWindow, DeclinationDayInGlyphs) {
+  UsePlace(kAlbany);
+  bool found = false;
+  for (int d = 1; d <= 28 && !found; ++d) {
+    Day(2, d, 2026);
+    for (int i = 0; i < AlmanacLineCount && i < 4 && !found; ++i) {
+      const std::string line = Str(AlmanacLines.Lines[i].Text);
+      found = line.find("Runs High") != std::string::npos || line.find("Rides Low") != std::string::npos ||
+              line.find("On Equator") != std::string::npos;
+    }
+  }
+  ASSERT_TRUE(found) << "no declination event in February 2026";
+  window_.SetClientSize(788, 611);
+  window_.Show(1, "declination_moon");
+  window_.Show(4, "declination_sun");
 }
 
 TEST_F(PageWindow, DayWithoutMoonrise) {
