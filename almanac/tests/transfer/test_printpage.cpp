@@ -11,6 +11,7 @@
 #include "classlib/printers.h"
 #include "classlib/handles.h"
 
+#include "drawing/glyphfont.h"
 #include "home.h"
 #include "settings/orviasettings.h"
 #include "day_fixture.h"
@@ -451,6 +452,35 @@ TEST_F(PrinterTest, TheSunPageAsAPicture) {
   std::string path = ArtifactsFolder() + "print-sun-page.png";
   png.SaveToFile(path);
   EXPECT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The printed moon page in the installed glyph font: the sign and node glyphs, not letters.
+TEST_F(PrinterTest, TheMoonPageInTheGlyphFont) {
+  ASSERT_TRUE(AddGlyphFont(kev::GetModulePath(nullptr) + "..\\dist"));
+  fixture::Put(AlmanacLines.Lines[1].Text, "Moon in ~Gemini~ |C|, Node in {N{ Aries");
+  auto printed = [&](const std::string& face) {
+    TPrintFonts f = Fonts();
+    f.Zod = face;
+    f.Node = face;
+    EXPECT_TRUE(PrintPageOnPrinter(1, f, dates, nullptr, [&](const std::string& e) { errors.push_back(e); }));
+    std::vector<COLORREF> pixels;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, log.bitmap);
+    for (int y = 0; y < log.height / 3; ++y)
+      for (int x = 0; x < log.width; x += 2) pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    TPngPicture png;
+    png.AssignBitmapHandle(log.bitmap, false, 0);
+    png.SaveToFile(ArtifactsFolder() + "print-moon-page-" + face + ".png");
+    return pixels;
+  };
+  const std::vector<COLORREF> glyphs = printed(kGlyphFontFace), letters = printed("Arial");
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(glyphs.size(), letters.size());
+  int differing = 0;
+  for (size_t i = 0; i < glyphs.size(); ++i) differing += glyphs[i] != letters[i];
+  EXPECT_GT(differing, 50);
 }
 
 TEST_F(PrinterTest, APrinterThatCannotBeOpenedIsReportedOnce) {
