@@ -59,7 +59,6 @@ void TAstroWebForm::ReadFormData() {
   SetClientSize(420, 430);
   Label1 = new cl::TLabel(this);
   Label1->SetName("Label1");
-  Label1->SetParent(this);
   Label1->SetWordWrap(true);
   Label1->SetAutoSize(false);
   Label1->SetBounds(12, 8, 396, 48);
@@ -67,26 +66,27 @@ void TAstroWebForm::ReadFormData() {
   Label1->SetCaption(
       "We take no responsibility for the contents of the external web sites listed here. These links may "
       "become invalid without notice if the web sites move or are deleted.");
+  Label1->SetParent(this);
   AstroImages = new TPngImageList(this);
   AstroImages->SetName("AstroImages");
   AstroTree = new cl::TTreeView(this);
   AstroTree->SetName("AstroTree");
-  AstroTree->SetParent(this);
   AstroTree->SetBounds(12, 60, 396, 320);
   AstroTree->HideSelection = false;
+  AstroTree->SetParent(this);
   VisitBtn = new cl::TButton(this);
   VisitBtn->SetName("VisitBtn");
-  VisitBtn->SetParent(this);
   VisitBtn->SetBounds(226, 392, 84, 26);
   VisitBtn->SetCaption("Visit");
   VisitBtn->SetEnabled(false);
+  VisitBtn->SetParent(this);
   CloseBtn = new cl::TButton(this);
   CloseBtn->SetName("CloseBtn");
-  CloseBtn->SetParent(this);
   CloseBtn->SetBounds(324, 392, 84, 26);
   CloseBtn->SetCaption("Close");
   CloseBtn->ModalResult = cl::mrOk;
   CloseBtn->Cancel = true;
+  CloseBtn->SetParent(this);
   AstroTree->OnChange = [this](cl::TObject*, cl::TTreeNode* node) {
     VisitBtn->SetEnabled(!NodeAddress(plan_, node).empty());
   };

@@ -18,21 +18,24 @@ void TGlyphForm::ReadFormData() {
   auto label = [this](const char* name, const char* caption, int left) {
     auto* l = new cl::TLabel(this);
     l->SetName(name);
-    l->SetParent(this);
     l->SetBounds(left, 14, 120, 16);
     l->SetCaption(caption);
     l->Font().SetColor(static_cast<cl::TColor>(0xFFFFFF));
     l->Font().SetStyle(cl::fsBold);
+    l->SetParent(this);
     return l;
   };
   auto combo = [this](const char* name, int left) {
     auto* c = new cl::TComboBox(this);
     c->SetName(name);
-    c->SetParent(this);
     c->Style = cl::TComboBoxStyle::csOwnerDrawFixed;
     c->ItemHeight = 30;
     c->DropDownCount = 10;
     c->SetBounds(left, 34, 110, 36);
+    // The chosen font before the window exists: the list is made with it.
+    c->Font().SetName(in_.FontName);
+    c->Font().SetSize(16);
+    c->SetParent(this);
     c->OnDrawItem = [this, c](cl::TWinControl*, int index, RECT rect, UINT state) { DrawChar(c, index, rect, state); };
     return c;
   };
@@ -43,10 +46,10 @@ void TGlyphForm::ReadFormData() {
   auto button = [this](const char* name, const char* caption, int left, int result) {
     auto* b = new cl::TButton(this);
     b->SetName(name);
-    b->SetParent(this);
     b->SetBounds(left, 104, 80, 26);
     b->SetCaption(caption);
     b->ModalResult = result;
+    b->SetParent(this);
     return b;
   };
   OkBtn = button("OkBtn", "Ok", 52, cl::mrOk);
@@ -67,8 +70,6 @@ void TGlyphForm::ReadFormData() {
 void TGlyphForm::FormCreate() {
   const bool node = in_.Mode == kGlyphNodeMode;
   for (cl::TComboBox* c : {CharCombo1, CharCombo2}) {
-    c->Font().SetName(in_.FontName);
-    c->Font().SetSize(16);
     for (int i = 0; i < 256; ++i) c->Items().Add(std::string(1, static_cast<char>(i)));
   }
   if (node) {

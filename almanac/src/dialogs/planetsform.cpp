@@ -41,7 +41,6 @@ void TPlanetsForm::ReadFormData() {
   SetClientSize(440, 400);
   PlanetGrid = new cl::TStringGrid(this);
   PlanetGrid->SetName("PlanetGrid");
-  PlanetGrid->SetParent(this);
   PlanetGrid->SetBounds(12, 12, 416, 336);
   PlanetGrid->FixedCols = 0;
   PlanetGrid->FixedRows = 0;
@@ -51,15 +50,16 @@ void TPlanetsForm::ReadFormData() {
   PlanetGrid->SetColCount(1);
   PlanetGrid->SetDefaultColWidth(394);
   PlanetGrid->SetColWidths(0, 394);
+  PlanetGrid->SetParent(this);
   PlanetGrid->OnDrawCell = [this](cl::TObject*, int, int row, RECT rect, cl::TGridDrawState) { DrawCell(row, rect); };
   OkBtn = new cl::TButton(this);
   OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
   OkBtn->SetBounds(180, 360, 80, 26);
   OkBtn->SetCaption("Ok");
   OkBtn->ModalResult = cl::mrOk;
   OkBtn->SetDefault(true);
   OkBtn->Cancel = true;
+  OkBtn->SetParent(this);
   OnCreate = [this](cl::TObject*) {
     PlanetGrid->SetRowCount(static_cast<int>(lines_.size()));
     for (size_t i = 0; i < lines_.size(); ++i) PlanetGrid->SetCells(0, static_cast<int>(i), lines_[i]);

@@ -14,8 +14,8 @@ void TWebViewerForm::ReadFormData() {
   SetClientSize(760, 560);
   WebBrowser1 = new cl::TWebBrowser(this);
   WebBrowser1->SetName("WebBrowser1");
-  WebBrowser1->SetParent(this);
   WebBrowser1->SetAlign(cl::TAlign::alClient);
+  WebBrowser1->SetParent(this);
 }
 
 bool TWebViewerForm::NavigateToAddress() {
