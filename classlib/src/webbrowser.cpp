@@ -28,6 +28,13 @@ bool AxReady() {
   return ok;
 }
 
+// The HTML engine the control shows pages with. Without it the control can be made but shows
+// nothing (a prefix with the engine switched off).
+bool EngineReady() {
+  static bool ok = LoadLibraryA("mshtml.dll") != nullptr;
+  return ok;
+}
+
 }  // namespace
 
 TWebBrowser::TWebBrowser(TComponent* owner) : TWinControl(owner) {
@@ -50,7 +57,7 @@ void TWebBrowser::CreateParams(TCreateParams& p) {
 bool TWebBrowser::Available() {
   if (!tried_) {
     tried_ = true;
-    if (!AxReady()) return false;
+    if (!AxReady() || !EngineReady()) return false;
     HWND h = Handle();
     auto get = ProcAddress<AxGetControl>(Atl(), "AtlAxGetControl");
     IUnknown* unk = nullptr;

@@ -12,7 +12,7 @@ class TWebBrowser : public TWinControl {
  public:
   explicit TWebBrowser(TComponent* owner);
   ~TWebBrowser() override;
-  // Whether the browser control could be made in this window.
+  // Whether the browser control, with the HTML engine it needs, could be made in this window.
   bool Available();
   // Shows url in the control; without one, opens it with the shell ("open"). False when neither worked.
   bool Navigate(const std::wstring& url);
