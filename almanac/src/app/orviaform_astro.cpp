@@ -12,6 +12,7 @@
 #include "dialogs/planetsform.h"
 #include "dialogs/webviewerform.h"
 #include "home.h"
+#include "library/kevrant_api.h"
 #include "library/results.h"
 #include "orviaform.h"
 #include "pages/pagelayout_items.h"
