@@ -27,6 +27,7 @@
 #include "home.h"
 #include "library/kevrant_api.h"
 #include "library/results.h"
+#include "transfer/handheldcmd.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ const TDialogEntry kDialogs[] = {
     {"sign-sun-august", [](TOrviaForm& f) { SignAttributesOn(f, 8, 5, 2026, 4); }},
     {"sign-sun-taurus", [](TOrviaForm& f) { SignAttributesOn(f, 5, 1, 2026, 4); }},
     {"sign-cover", [](TOrviaForm& f) { SignAttributesOn(f, 8, 5, 2026, 0); }},
+    {"cachefiles", [](TOrviaForm& f) { orvia::WriteDatatoFiles1Click(f); }},
 };
 
 // The picture an image shows, by the program's bitmap resource it matches, or "?" / "none".

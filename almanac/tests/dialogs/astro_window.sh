@@ -289,4 +289,19 @@ start_host sign-cover
 H wait-visible TOrviaForm '*' 20000 >/dev/null || fail "no main window"
 H wait-visible TAstroAttribForm '*' 3000 >/dev/null 2>&1 && fail "a sign dialog on the front cover"
 stop_host
+# ---- Export progress: the cache files written into the program folder, with their progress window ----
+start_host cachefiles
+P=$(H wait-visible TExportProgForm "Creating Cache Files" 20000) || fail "no progress window"
+BAR=$(H child "$P" TProgressBar 0)
+FIRST=$(H send "$BAR" 0x408 0 0)  # PBM_GETPOS
+rm -f "$APP/dialog-report.txt"
+H broadcast OrviaDialogHostReport 0 0 >/dev/null
+shot "$P" export-progress
+for _ in $(seq 1 50); do [ -s "$APP/dialog-report.txt" ] && break; sleep 0.1; done
+YEAR=$(date +%Y)
+grep -q "^SyncMsg1|TLabel|Writing Cache Files for $YEAR\.\.\.|" "$APP/dialog-report.txt" || fail "progress message: $(cat "$APP/dialog-report.txt")"
+[ "$FIRST" -gt 0 ] || fail "the bar did not advance"
+H gone "$P" 60000 >/dev/null || fail "the progress window stayed"
+for f in PocketHeader.Orvia DailyCache.Orvia PhaseCache.Orvia; do [ -s "$APP/$f" ] || fail "no $f"; done
+stop_host
 echo PASS
