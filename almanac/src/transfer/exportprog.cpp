@@ -18,14 +18,15 @@ void TExportProgForm::ReadFormData() {
   SetClientSize(300, 72);
   SyncMsg1 = new cl::TLabel(this);
   SyncMsg1->SetName("SyncMsg1");
-  SyncMsg1->SetParent(this);
   SyncMsg1->SetBounds(12, 10, 276, 16);
   SyncMsg1->Font().SetColor(static_cast<cl::TColor>(0xFFFFFF));
+  SyncMsg1->SetParent(this);
+  // The bar gets its place before its window is made: it is made there.
   ExportProgBar = new cl::TProgressBar(this);
   ExportProgBar->SetName("ExportProgBar");
-  ExportProgBar->SetParent(this);
   ExportProgBar->SetBounds(12, 36, 276, 20);
   ExportProgBar->Step = 1;
+  ExportProgBar->SetParent(this);
   OnCreate = [this](cl::TObject*) {
     SyncMsg1->SetCaption("Writing Cache Files for " + std::to_string(year_) + "...");
   };
