@@ -15,7 +15,7 @@
 #include "library/kevrant_api.h"
 #include "library/results.h"
 #include "orviaform.h"
-#include "pages/pagelayout_items.h"
+#include "KevrantText.h"
 #include "settings/orviasettings.h"
 
 namespace {
@@ -94,8 +94,8 @@ void TOrviaForm::SignAttributesClick(cl::TObject*) {
   in.SignIndex = orvia::PageSignIndex;
   in.SignName = orvia::PageSignName;
   in.BodyName = orvia::PageBodyName;
-  in.MoonSignGlyph = orvia::layout::Str(MoonSignGlyph);
-  in.SunSignGlyph = orvia::layout::Str(SunSignGlyph);
+  in.MoonSignGlyph = kev::ShortString(MoonSignGlyph);
+  in.SunSignGlyph = kev::ShortString(SunSignGlyph);
   in.ZodFontName = orvia::Settings.ZodFontName.Value();
   orvia::RunAstroAttribDialog(this, in);
 }

@@ -457,7 +457,7 @@ TEST_F(PrinterTest, TheSunPageAsAPicture) {
 // The printed moon page in the installed glyph font: the sign and node glyphs, not letters.
 TEST_F(PrinterTest, TheMoonPageInTheGlyphFont) {
   ASSERT_TRUE(AddGlyphFont(kev::GetModulePath(nullptr) + "..\\dist"));
-  fixture::Put(AlmanacLines.Lines[1].Text, "Moon in ~Gemini~ |C|, Node in {N{ Aries");
+  resulttext::Put(AlmanacLines.Lines[1].Text, "Moon in ~Gemini~ |C|, Node in {N{ Aries");
   auto printed = [&](const std::string& face) {
     TPrintFonts f = Fonts();
     f.Zod = face;
@@ -465,13 +465,13 @@ TEST_F(PrinterTest, TheMoonPageInTheGlyphFont) {
     EXPECT_TRUE(PrintPageOnPrinter(1, f, dates, nullptr, [&](const std::string& e) { errors.push_back(e); }));
     std::vector<COLORREF> pixels;
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, log.bitmap);
+    HGDIOBJ old = SelectObject(dc, log.bitmap.Get());
     for (int y = 0; y < log.height / 3; ++y)
       for (int x = 0; x < log.width; x += 2) pixels.push_back(GetPixel(dc, x, y));
     SelectObject(dc, old);
     DeleteDC(dc);
     TPngPicture png;
-    png.AssignBitmapHandle(log.bitmap, false, 0);
+    png.AssignBitmapHandle(log.bitmap.Get(), false, 0);
     png.SaveToFile(ArtifactsFolder() + "print-moon-page-" + face + ".png");
     return pixels;
   };

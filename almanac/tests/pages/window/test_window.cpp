@@ -331,7 +331,7 @@ TEST_F(PageWindow, DeclinationDayInGlyphs) {
   for (int d = 1; d <= 28 && !found; ++d) {
     Day(2, d, 2026);
     for (int i = 0; i < AlmanacLineCount && i < 4 && !found; ++i) {
-      const std::string line = Str(AlmanacLines.Lines[i].Text);
+      const std::string line = kev::ShortString(AlmanacLines.Lines[i].Text);
       found = line.find("Runs High") != std::string::npos || line.find("Rides Low") != std::string::npos ||
               line.find("On Equator") != std::string::npos;
     }
