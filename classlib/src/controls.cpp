@@ -784,6 +784,11 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
   }
   bool sized = width != width_ || height != height_;
   RECT old = ClientRect();
+  if (handle_) {
+    // Measuring the client area may have made the parent's window, and this one with it.
+    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
   left_ = left;
   top_ = top;
   width_ = width;
