@@ -16,6 +16,11 @@ class TSystemLibrary {
   ~TSystemLibrary() { Reset(); }
   TSystemLibrary(const TSystemLibrary&) = delete;
   TSystemLibrary& operator=(const TSystemLibrary&) = delete;
+  // Takes over m, freeing what it held.
+  void Attach(HMODULE m) {
+    Reset();
+    module_ = m;
+  }
   HMODULE Get() const { return module_; }
   explicit operator bool() const { return module_ != nullptr; }
   void Reset() {

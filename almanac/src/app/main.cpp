@@ -12,6 +12,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   void* mutex = nullptr;
   if (!ClaimSingleInstance(arg, &mutex)) return 0;
   OrviaCommandArgument = arg;
+  InstallOrviaDialogs();
   cl::TApplication* app = cl::Application();
   app->Initialize();
   app->SetTitle("Veltrane");

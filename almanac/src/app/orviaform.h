@@ -32,6 +32,12 @@ struct TOrviaDialogs {
   std::function<std::optional<TCurrentDate>(TOrviaForm&, bool big, const TCurrentDate& shown)> DateDialog;
 };
 extern TOrviaDialogs OrviaDialogs;
+// Fills the reset and about entries; the program block calls it before the window is created.
+void InstallOrviaDialogs();
+// The about box, its backdrop first; Shift held shows the build lines at once.
+void ShowAboutBox();
+// The advanced start-up dialog; "Continue Startup >" stores FormFadeSpeed and sets the two requests.
+void RunAdvancedStartup();
 
 // The framework's items the next main window uses; null: none (the framework is not there yet).
 extern orvia::TFrameworkItems* OrviaFrameworkItems;
@@ -105,6 +111,10 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   // The settings dialog; on OK the library re-reads its settings and the page is repainted.
   void Options1Click(cl::TObject* sender);
   void CompassDirs1Click(cl::TObject* sender);
+  // Tools, Help and Now commands (their menu items come with the main window commands).
+  void UpdateVeltrane1Click(cl::TObject* sender);
+  void AboutOrvia1Click(cl::TObject* sender);
+  void ConSignPct1Click(cl::TObject* sender);
 
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
   bool OrviaWndProc(cl::TMessage& m);

@@ -31,7 +31,7 @@ struct TInternetApi {
   BOOL(WINAPI* QueryInfo)(HINTERNET, DWORD, LPVOID, LPDWORD, LPDWORD) = nullptr;
 
   bool Load(HMODULE m) {
-    Library = kev::TSystemLibrary(m);
+    Library.Attach(m);
     return Library && Library.Bind("InternetOpenA", Open) && Library.Bind("InternetOpenUrlA", OpenUrl) &&
            Library.Bind("InternetReadFile", Read) && Library.Bind("InternetCloseHandle", Close) &&
            Library.Bind("InternetSetOptionA", SetOption) && Library.Bind("HttpQueryInfoA", QueryInfo);
