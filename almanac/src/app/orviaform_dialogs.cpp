@@ -49,7 +49,7 @@ void ShowAboutBox() {
   std::string version, product;
   orvia::GetFileVersionStrings("ORVIA.EXE", version, in.OrviaBuild, in.ProductVersion);
   orvia::GetFileVersionStrings("KEVRANT.DLL", version, in.KevrantBuild, product);
-  in.ShiftHeld = GetKeyState(VK_SHIFT) < 0;
+  in.ShiftHeld = cl::KeyHeldDown(VK_SHIFT);
   in.WebAddress = orvia::ProductWebAddress();
   in.OpenAddress = orvia::OpenWebAddress;
   orvia::RunAboutBox(in);

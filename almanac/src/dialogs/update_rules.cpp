@@ -109,6 +109,45 @@ std::optional<TUpdateNotice> ParseUpdateNotice(std::string_view reply,
   return n;
 }
 
+std::optional<THttpAddress> SplitHttpAddress(std::string_view a) {
+  THttpAddress r;
+  auto starts = [&a](std::string_view p) {
+    if (a.size() < p.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+      if ((a[i] | 0x20) != p[i]) return false;
+    return true;
+  };
+  if (starts("https://")) {
+    r.Secure = true;
+    r.Port = 443;
+    a.remove_prefix(8);
+  } else if (starts("http://")) {
+    a.remove_prefix(7);
+  } else {
+    return std::nullopt;
+  }
+  size_t slash = a.find('/');
+  std::string_view host = a.substr(0, slash);
+  if (slash != std::string_view::npos) r.Path = std::string(a.substr(slash));
+  size_t colon = host.rfind(':');
+  if (colon != std::string_view::npos && host.find(']', colon) == std::string_view::npos) {
+    std::string_view port = host.substr(colon + 1);
+    host = host.substr(0, colon);
+    if (port.empty() || port.size() > 5) return std::nullopt;
+    int p = 0;
+    for (char c : port) {
+      if (c < '0' || c > '9') return std::nullopt;
+      p = p * 10 + (c - '0');
+    }
+    if (p < 1 || p > 65535) return std::nullopt;
+    r.Port = p;
+  }
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (host.empty() || host.find_first_of("@[]") != std::string_view::npos) return std::nullopt;
+  r.Host = std::string(host);
+  return r;
+}
+
 TUpdateOffer DecideOffer(const TLocalVersions& local, const TUpdateNotice& notice) {
   TUpdateOffer offer = TUpdateOffer::None;
   if (notice.ExtrasVersion > local.Extras) offer = TUpdateOffer::Extras;

@@ -51,6 +51,15 @@ struct TUpdateNotice {
 std::optional<TUpdateNotice> ParseUpdateNotice(std::string_view reply,
                                                const std::function<bool(std::string_view)>& addressOk);
 
+// An http or https address split for the request: no address when it is neither or has no host.
+struct THttpAddress {
+  bool Secure = false;
+  std::string Host;
+  int Port = 80;
+  std::string Path = "/";
+};
+std::optional<THttpAddress> SplitHttpAddress(std::string_view address);
+
 enum class TUpdateOffer { None, Extras, Table, Program };
 // Extras, then the table, then the program: a later offer replaces an earlier one.
 TUpdateOffer DecideOffer(const TLocalVersions& local, const TUpdateNotice& notice);

@@ -24,7 +24,9 @@ const char kCaption[] = "Veltrane Internet Update";
 struct TInternetApi {
   kev::TSystemLibrary Library;
   HINTERNET(WINAPI* Open)(LPCSTR, DWORD, LPCSTR, LPCSTR, DWORD) = nullptr;
-  HINTERNET(WINAPI* OpenUrl)(HINTERNET, LPCSTR, LPCSTR, DWORD, DWORD, DWORD_PTR) = nullptr;
+  HINTERNET(WINAPI* Connect)(HINTERNET, LPCSTR, INTERNET_PORT, LPCSTR, LPCSTR, DWORD, DWORD, DWORD_PTR) = nullptr;
+  HINTERNET(WINAPI* OpenRequest)(HINTERNET, LPCSTR, LPCSTR, LPCSTR, LPCSTR, LPCSTR*, DWORD, DWORD_PTR) = nullptr;
+  BOOL(WINAPI* SendRequest)(HINTERNET, LPCSTR, DWORD, LPVOID, DWORD) = nullptr;
   BOOL(WINAPI* Read)(HINTERNET, LPVOID, DWORD, LPDWORD) = nullptr;
   BOOL(WINAPI* Close)(HINTERNET) = nullptr;
   BOOL(WINAPI* SetOption)(HINTERNET, DWORD, LPVOID, DWORD) = nullptr;
@@ -32,7 +34,8 @@ struct TInternetApi {
 
   bool Load(HMODULE m) {
     Library.Attach(m);
-    return Library && Library.Bind("InternetOpenA", Open) && Library.Bind("InternetOpenUrlA", OpenUrl) &&
+    return Library && Library.Bind("InternetOpenA", Open) && Library.Bind("InternetConnectA", Connect) &&
+           Library.Bind("HttpOpenRequestA", OpenRequest) && Library.Bind("HttpSendRequestA", SendRequest) &&
            Library.Bind("InternetReadFile", Read) && Library.Bind("InternetCloseHandle", Close) &&
            Library.Bind("InternetSetOptionA", SetOption) && Library.Bind("HttpQueryInfoA", QueryInfo);
   }
@@ -93,13 +96,33 @@ TFetch Fetch(const TInternetApi& api, const std::string& address, const std::str
     api.SetOption(session.H, option, &timeoutMs, sizeof timeoutMs);
   Pump();
 
+  // The request is made in its steps so its own handle carries the timeouts: a server that takes the
+  // connection and never answers ends the check instead of holding it.
+  std::optional<THttpAddress> target = SplitHttpAddress(address);
+  if (!target) return TFetch::NoAddress;
+  TNetHandle connection{api};
+  connection.H = api.Connect(session.H, target->Host.c_str(), static_cast<INTERNET_PORT>(target->Port), nullptr,
+                             nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+  if (!connection.H) return TFetch::NoAddress;
   TNetHandle url{api};
-  url.H = api.OpenUrl(session.H, address.c_str(), nullptr, 0,
-                      INTERNET_FLAG_RAW_DATA | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD |
-                          INTERNET_FLAG_NO_UI | INTERNET_FLAG_NO_COOKIES,
-                      0);
-  // A connection that was made but never answered is a failed read, not a missing route.
-  if (!url.H) return GetLastError() == ERROR_INTERNET_TIMEOUT ? TFetch::NoReply : TFetch::NoAddress;
+  DWORD flags = INTERNET_FLAG_RAW_DATA | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_UI |
+                INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_AUTO_REDIRECT | (target->Secure ? INTERNET_FLAG_SECURE : 0);
+  url.H = api.OpenRequest(connection.H, "GET", target->Path.c_str(), nullptr, nullptr, nullptr, flags, 0);
+  if (!url.H) return TFetch::NoAddress;
+  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT})
+    api.SetOption(url.H, option, &timeoutMs, sizeof timeoutMs);
+  if (!api.SendRequest(url.H, nullptr, 0, nullptr, 0)) {
+    // A connection that was made but never gave a reply is a failed read, not a missing route.
+    switch (GetLastError()) {
+      case ERROR_INTERNET_TIMEOUT:
+      case ERROR_HTTP_INVALID_SERVER_RESPONSE:
+      case ERROR_INTERNET_CONNECTION_ABORTED:
+      case ERROR_INTERNET_CONNECTION_RESET:
+        return TFetch::NoReply;
+      default:
+        return TFetch::NoAddress;
+    }
+  }
   DWORD status = 0, size = sizeof status;
   if (!api.QueryInfo(url.H, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
       status != 200)

@@ -120,6 +120,37 @@ TEST(UpdateNotice, MalformedRepliesGiveNoNotice) {
   EXPECT_FALSE(ParseUpdateNotice(kGood, nullptr));
 }
 
+TEST(UpdateNotice, TheUpdateAddressSplitForTheRequest) {
+  struct Case {
+    const char* address;
+    bool ok, secure;
+    const char* host;
+    int port;
+    const char* path;
+  } cases[] = {
+      {"https://updates.orvia.invalid/veltrane-update.txt", true, true, "updates.orvia.invalid", 443,
+       "/veltrane-update.txt"},
+      {"http://127.0.0.1:8080/a/veltrane-update.txt", true, false, "127.0.0.1", 8080, "/a/veltrane-update.txt"},
+      {"HTTP://Host", true, false, "Host", 80, "/"},
+      {"http://[::1]:81/x", true, false, "::1", 81, "/x"},
+      {"ftp://host/", false, false, "", 0, ""},
+      {"http://", false, false, "", 0, ""},
+      {"http://host:/x", false, false, "", 0, ""},
+      {"http://host:99999/x", false, false, "", 0, ""},
+      {"http://host:8a/x", false, false, "", 0, ""},
+      {"http://user@host/x", false, false, "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<THttpAddress> a = SplitHttpAddress(c.address);
+    ASSERT_EQ(a.has_value(), c.ok) << c.address;
+    if (!a) continue;
+    EXPECT_EQ(a->Secure, c.secure) << c.address;
+    EXPECT_EQ(a->Host, c.host) << c.address;
+    EXPECT_EQ(a->Port, c.port) << c.address;
+    EXPECT_EQ(a->Path, c.path) << c.address;
+  }
+}
+
 TEST(UpdateOffer, DecidedInOrderALaterOfferReplacingAnEarlierOne) {
   TLocalVersions local{1.0, "2008/12", 1.0};
   struct Case {
