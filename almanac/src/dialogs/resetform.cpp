@@ -10,11 +10,12 @@ namespace orvia {
 
 namespace {
 
+// Bounds before the parent, so nothing makes a window before the control is set up.
 template <typename T>
 T* Put(cl::TForm* form, T* c, const char* name, int left, int top, int width, int height) {
   c->SetName(name);
-  c->SetParent(form);
   c->SetBounds(left, top, width, height);
+  c->SetParent(form);
   return c;
 }
 
@@ -43,11 +44,12 @@ void TResetForm::ReadFormData() {
   SetClientSize(520, 468);
   FadeLbl = Text(this, "FadeLbl", 16, 12, 300, 16, "Form Fade In/Out Speed");
   FadeLbl->Font().SetStyle(cl::fsBold);
-  Fadebar1 = Put(this, new cl::TTrackBar(this), "Fadebar1", 16, 32, 380, 30);
+  Fadebar1 = new cl::TTrackBar(this);
   Fadebar1->SetRange(1, 64);
   Fadebar1->LineSize = 2;
   Fadebar1->PageSize = 8;
   Fadebar1->Frequency = 8;
+  Put(this, Fadebar1, "Fadebar1", 16, 32, 380, 30);
   Fadebar1->OnChange = [this](cl::TObject* s) { Fadebar1Change(s); };
   SlowLbl = Text(this, "SlowLbl", 16, 64, 120, 16, "Slow Fade");
   FastLbl = Text(this, "FastLbl", 276, 64, 120, 16, "Fast Fade");
@@ -58,12 +60,12 @@ void TResetForm::ReadFormData() {
   DefFadeBtn->SetCaption("Reset");
   DefFadeBtn->OnClick = [this](cl::TObject* s) { DefFadeBtnClick(s); };
 
-  VideoBox = Put(this, new cl::TCheckBox(this), "VideoBox", 16, 94, 260, 20);
+  VideoBox = Put(this, new cl::TCheckBox(this), "VideoBox", 16, 94, 196, 20);
   VideoBox->SetCaption("Clear the Background Picture");
   VideoLbl = Text(this, "VideoLbl", 36, 116, 468, 30,
                   "Check this box if you're having video troubles or crashes related to the displayed background "
                   "picture");
-  LatLongBox = Put(this, new cl::TCheckBox(this), "LatLongBox", 16, 152, 260, 20);
+  LatLongBox = Put(this, new cl::TCheckBox(this), "LatLongBox", 16, 152, 176, 20);
   LatLongBox->SetCaption("Reset Latitude/Longitude");
   LatLongLbl = Text(this, "LatLongLbl", 36, 174, 468, 30,
                     "Check this box if you've entered a latitude and longitude pair that causes Veltrane to crash");

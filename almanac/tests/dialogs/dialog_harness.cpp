@@ -1,5 +1,7 @@
 #include "dialog_harness.h"
 
+#include <cstdlib>
+
 namespace orvia_test {
 
 std::string HarnessPath() {
@@ -7,6 +9,29 @@ std::string HarnessPath() {
   GetModuleFileNameA(nullptr, buf, MAX_PATH);
   std::string p = buf;
   return p.substr(0, p.find_last_of('\\') + 1) + "harness.exe";
+}
+
+std::string ArtifactPath(const std::string& name) {
+  const char* dist = std::getenv("KEV_DIST");
+  std::string folder = std::string("Z:") + (dist ? dist : "") + "/../test-artifacts";
+  for (char& c : folder)
+    if (c == '/') c = '\\';
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder + "\\" + name;
+}
+
+void THarnessRun::PumpUntilDone(DWORD ms) {
+  if (!started_) return;
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < ms) {
+    DWORD r = MsgWaitForMultipleObjects(1, &pi_.hProcess, FALSE, 100, QS_ALLINPUT);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (r == WAIT_OBJECT_0) return;
+  }
 }
 
 THarnessRun::THarnessRun(const std::string& args) {
@@ -40,6 +65,11 @@ const std::string& THarnessRun::Output() {
     char buf[4096];
     DWORD got = 0;
     while (ReadFile(read_, buf, sizeof buf, &got, nullptr) && got > 0) out_.append(buf, got);
+    // The harness writes in text mode: its line ends come as CR LF.
+    std::string plain;
+    for (size_t i = 0; i < out_.size(); ++i)
+      if (!(out_[i] == '\r' && i + 1 < out_.size() && out_[i + 1] == '\n')) plain += out_[i];
+    out_ = plain;
   }
   return out_;
 }
@@ -51,6 +81,28 @@ DWORD THarnessRun::Wait(DWORD ms) {
   DWORD code = 998;
   GetExitCodeProcess(pi_.hProcess, &code);
   return code;
+}
+
+THarnessScript::THarnessScript(std::vector<std::string> commands) : commands_(std::move(commands)) {
+  thread_ = std::thread([this] {
+    for (const std::string& c : commands_) {
+      THarnessRun h(c);
+      codes_.push_back(h.Wait());
+      outputs_.push_back(h.Output());
+    }
+  });
+}
+
+THarnessScript::~THarnessScript() { Join(); }
+
+std::vector<DWORD> THarnessScript::Join() {
+  if (thread_.joinable()) thread_.join();
+  return codes_;
+}
+
+std::vector<std::string> THarnessScript::Outputs() {
+  Join();
+  return outputs_;
 }
 
 }  // namespace orvia_test
