@@ -51,10 +51,15 @@ check "/open disables the system menu's Close" '[ "$(harness sysclose "$w")" = 0
 ends_within $second 20; rc=$RC
 check "/CLOSE still closes an /open window (got $rc)" '[ "$rc" = 0 ]'
 
-# The switches whose dialogs end the program.
+# The switches whose dialogs end the program ("/ABOUT" after its box's Ok).
 for sw in /ABOUT /cal; do
   forget
   "$WINE_RUN" "$KEV_DIST/Orvia.exe" $sw & p=$!
+  if [ "$sw" = /ABOUT ]; then
+    check "/ABOUT shows the about box" '[ -n "$(harness wait-visible TAboutForm "About Veltrane." 20000)" ]'
+    check "/ABOUT shows no main window" '! harness wait-visible TOrviaForm "*" 500 >/dev/null'
+    harness focus-keys TAboutForm "About Veltrane." 5000 "{ENTER}"
+  fi
   ends_within $p 20; rc=$RC
   check "$sw ends the program with 0 (got $rc)" '[ "$rc" = 0 ]'
   check "$sw writes the settings at its exit" '[ "$(stored Window StartWidth)" = 812 ]'
