@@ -5,12 +5,7 @@
 
 #include <cctype>
 
-#ifndef ORVIA_PRODUCT_ADDRESS
-#define ORVIA_PRODUCT_ADDRESS "https://www.orvia.invalid/"
-#endif
-#ifndef ORVIA_UPDATE_ADDRESS
-#define ORVIA_UPDATE_ADDRESS "https://updates.orvia.invalid/"
-#endif
+// ORVIA_PRODUCT_ADDRESS and ORVIA_UPDATE_ADDRESS come from the build (cmake/version.cmake).
 
 namespace orvia {
 
