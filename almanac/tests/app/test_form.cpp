@@ -735,7 +735,11 @@ TEST_F(MainWindow, CloseDuringTheFadeInEndsItAndFadesOutOnce) {
 
 }  // namespace
 
-TEST_F(MainWindow, UpdateCommandClosesTheWindowOnlyWhenAnOfferIsTaken) {
+// Its own process (a CTest entry of its own): the modal loops need an application that has not yet
+// seen a quit, which the other tests post.
+class MainWindowUpdate : public MainWindow {};
+
+TEST_F(MainWindowUpdate, UpdateCommandClosesTheWindowOnlyWhenAnOfferIsTaken) {
   using orvia_test::THarnessScript;
   const std::string pid = std::to_string(GetCurrentProcessId());
   {
