@@ -1,22 +1,12 @@
 #include "dialogs/aboutform.h"
 
+#include "dialogs/formparts.h"
+
 namespace orvia {
 
 namespace {
 
 constexpr cl::TColor kAqua = static_cast<cl::TColor>(0xFFFF00);  // red 0, green 255, blue 255
-
-cl::TLabel* Text(cl::TForm* form, const char* name, int top, int height, const std::string& text) {
-  auto* l = new cl::TLabel(form);
-  l->SetName(name);
-  l->SetParent(form);
-  l->SetAutoSize(false);
-  l->SetAlignment(cl::TAlignment::taCenter);
-  l->SetBounds(16, top, 328, height);
-  l->Font().SetColor(cl::clWhite);
-  l->SetCaption(text);
-  return l;
-}
 
 void Hot(cl::TLabel* l, bool on) {
   l->Font().SetColor(on ? kAqua : cl::clWhite);
@@ -47,31 +37,28 @@ void TAboutForm::ReadFormData() {
   Position = cl::TPosition::poScreenCenter;
   SetColor(cl::clNavy);
   SetClientSize(360, 276);
-  NameLbl = Text(this, "NameLbl", 16, 28, "Veltrane Full Almanack");
+  NameLbl = WhiteLabel(this, "NameLbl", 16, 16, 328, 28, "Veltrane Full Almanack", cl::TAlignment::taCenter);
   NameLbl->Font().SetSize(16);
   NameLbl->Font().SetStyle(cl::fsBold);
-  DescLbl = Text(this, "DescLbl", 48, 34,
-                 "The Moon and the Sun for your own place: phases, signs, rising and setting, day by day.");
-  DescLbl->SetWordWrap(true);
-  VersionLbl = Text(this, "VersionLbl", 96, 18, "");
+  DescLbl = WhiteLabel(this, "DescLbl", 16, 48, 328, 34,
+                       "The Moon and the Sun for your own place: phases, signs, rising and setting, day by day.",
+                       cl::TAlignment::taCenter);
+  VersionLbl = WhiteLabel(this, "VersionLbl", 16, 96, 328, 18, "", cl::TAlignment::taCenter);
   VersionLbl->OnClick = [this](cl::TObject* s) { VersionLblClick(s); };
   VersionLbl->OnMouseEnter = [this](cl::TObject* s) { VersionLblMouseEnter(s); };
   VersionLbl->OnMouseLeave = [this](cl::TObject* s) { VersionLblMouseLeave(s); };
-  BuildLbl = Text(this, "BuildLbl", 116, 16, "");
-  DLLLbl = Text(this, "DLLLbl", 134, 16, "");
-  EVALabel = Text(this, "EVALabel", 160, 18, "");
+  BuildLbl = WhiteLabel(this, "BuildLbl", 16, 116, 328, 16, "", cl::TAlignment::taCenter);
+  DLLLbl = WhiteLabel(this, "DLLLbl", 16, 134, 328, 16, "", cl::TAlignment::taCenter);
+  EVALabel = WhiteLabel(this, "EVALabel", 16, 160, 328, 18, "", cl::TAlignment::taCenter);
   EVALabel->Font().SetStyle(cl::fsBold);
-  WebURL = Text(this, "WebURL", 190, 18, "");
+  WebURL = WhiteLabel(this, "WebURL", 16, 190, 328, 18, "", cl::TAlignment::taCenter);
   WebURL->OnClick = [this](cl::TObject* s) { WebURLClick(s); };
   WebURL->OnMouseEnter = [this](cl::TObject* s) { WebURLMouseEnter(s); };
   WebURL->OnMouseLeave = [this](cl::TObject* s) { WebURLMouseLeave(s); };
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
+  OkBtn = Place(this, new cl::TButton(this), "OkBtn", 140, 232, 80, 25);
   OkBtn->SetCaption("Ok");
   OkBtn->SetDefault(true);
   OkBtn->Cancel = true;
-  OkBtn->SetBounds(140, 232, 80, 25);
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
   OnClick = [this](cl::TObject* s) { FormClick(s); };

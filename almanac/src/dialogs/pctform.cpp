@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/formparts.h"
 
 namespace orvia {
 
 namespace {
 
-cl::TLabel* Text(cl::TForm* form, const char* name, int left, int top, int width, int height) {
-  auto* l = new cl::TLabel(form);
-  l->SetName(name);
-  l->SetParent(form);
-  l->SetAutoSize(false);
-  l->SetBounds(left, top, width, height);
-  l->Font().SetColor(cl::clWhite);
-  return l;
-}
-
 cl::TProgressBar* Bar(cl::TForm* form, const char* name, int top) {
-  auto* b = new cl::TProgressBar(form);
-  b->SetName(name);
-  b->SetParent(form);
-  b->SetBounds(64, top, 236, 18);
+  auto* b = Place(form, new cl::TProgressBar(form), name, 64, top, 236, 18);
   b->SetMin(0);
   b->SetMax(100);
   return b;
@@ -41,21 +28,16 @@ void TPctForm::ReadFormData() {
   Position = cl::TPosition::poScreenCenter;
   KeyPreview = true;
   SetClientSize(316, 168);
-  ConLbl = Text(this, "ConLbl", 16, 10, 284, 16);
-  ConLbl->SetCaption("Constellation");
-  ConSig = Text(this, "ConSig", 16, 28, 40, 40);
-  MaxCon = Text(this, "MaxCon", 64, 52, 236, 16);
+  ConLbl = WhiteLabel(this, "ConLbl", 16, 10, 284, 16, "Constellation");
+  ConSig = WhiteLabel(this, "ConSig", 16, 28, 40, 40, "");
+  MaxCon = WhiteLabel(this, "MaxCon", 64, 52, 236, 16, "");
   ConBar = Bar(this, "ConBar", 30);
-  SignLbl = Text(this, "SignLbl", 16, 74, 284, 16);
-  SignLbl->SetCaption("Sign");
-  SignSig = Text(this, "SignSig", 16, 92, 40, 40);
-  MaxSign = Text(this, "MaxSign", 64, 116, 236, 16);
+  SignLbl = WhiteLabel(this, "SignLbl", 16, 74, 284, 16, "Sign");
+  SignSig = WhiteLabel(this, "SignSig", 16, 92, 40, 40, "");
+  MaxSign = WhiteLabel(this, "MaxSign", 64, 116, 236, 16, "");
   SignBar = Bar(this, "SignBar", 94);
-  OkBtn = new cl::TButton(this);
-  OkBtn->SetName("OkBtn");
-  OkBtn->SetParent(this);
+  OkBtn = Place(this, new cl::TButton(this), "OkBtn", 220, 138, 80, 25);
   OkBtn->SetCaption("Ok");
-  OkBtn->SetBounds(220, 138, 80, 25);
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
   OnPaint = [this](cl::TObject* s) { FormPaint(s); };
@@ -75,10 +57,7 @@ void TPctForm::FormCreate(cl::TObject*) {
   MaxSign->SetCaption(DegreeOfText(in_.SignDegree, in_.SignWidth));
 }
 
-void TPctForm::FormPaint(cl::TObject*) {
-  RECT r = ClientRect();
-  PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-}
+void TPctForm::FormPaint(cl::TObject*) { PaintDialogBackground(*this); }
 
 void TPctForm::FormKeyPress(cl::TObject*, char& key) {
   if (key == 27 || key == 13) {

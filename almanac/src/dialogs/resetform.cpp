@@ -3,32 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "drawing/canvasdraw.h"
+#include "dialogs/formparts.h"
 #include "transfer/copytext.h"
 
 namespace orvia {
-
-namespace {
-
-// Bounds before the parent, so nothing makes a window before the control is set up.
-template <typename T>
-T* Put(cl::TForm* form, T* c, const char* name, int left, int top, int width, int height) {
-  c->SetName(name);
-  c->SetBounds(left, top, width, height);
-  c->SetParent(form);
-  return c;
-}
-
-cl::TLabel* Text(cl::TForm* form, const char* name, int left, int top, int width, int height, const std::string& text) {
-  auto* l = Put(form, new cl::TLabel(form), name, left, top, width, height);
-  l->SetAutoSize(false);
-  l->SetWordWrap(true);
-  l->Font().SetColor(cl::clWhite);
-  l->SetCaption(text);
-  return l;
-}
-
-}  // namespace
 
 std::string FadeReadout(int speed) {
   char buf[16];
@@ -42,56 +20,52 @@ void TResetForm::ReadFormData() {
   SetBorderStyle(cl::TFormBorderStyle::bsDialog);
   Position = cl::TPosition::poScreenCenter;
   SetClientSize(520, 468);
-  FadeLbl = Text(this, "FadeLbl", 16, 12, 300, 16, "Form Fade In/Out Speed");
+  FadeLbl = WhiteLabel(this, "FadeLbl", 16, 12, 300, 16, "Form Fade In/Out Speed");
   FadeLbl->Font().SetStyle(cl::fsBold);
   Fadebar1 = new cl::TTrackBar(this);
   Fadebar1->SetRange(1, 64);
   Fadebar1->LineSize = 2;
   Fadebar1->PageSize = 8;
   Fadebar1->Frequency = 8;
-  Put(this, Fadebar1, "Fadebar1", 16, 32, 380, 30);
+  Place(this, Fadebar1, "Fadebar1", 16, 32, 380, 30);
   Fadebar1->OnChange = [this](cl::TObject* s) { Fadebar1Change(s); };
-  SlowLbl = Text(this, "SlowLbl", 16, 64, 120, 16, "Slow Fade");
-  FastLbl = Text(this, "FastLbl", 276, 64, 120, 16, "Fast Fade");
-  FastLbl->SetAlignment(cl::TAlignment::taRightJustify);
-  FormFadeAmt = Text(this, "FormFadeAmt", 408, 38, 40, 16, "");
+  SlowLbl = WhiteLabel(this, "SlowLbl", 16, 64, 120, 16, "Slow Fade");
+  FastLbl = WhiteLabel(this, "FastLbl", 276, 64, 120, 16, "Fast Fade", cl::TAlignment::taRightJustify);
+  FormFadeAmt = WhiteLabel(this, "FormFadeAmt", 408, 38, 40, 16, "");
   FormFadeAmt->Font().SetStyle(cl::fsBold);
-  DefFadeBtn = Put(this, new cl::TButton(this), "DefFadeBtn", 448, 34, 56, 25);
+  DefFadeBtn = Place(this, new cl::TButton(this), "DefFadeBtn", 448, 34, 56, 25);
   DefFadeBtn->SetCaption("Reset");
   DefFadeBtn->OnClick = [this](cl::TObject* s) { DefFadeBtnClick(s); };
 
-  VideoBox = Put(this, new cl::TCheckBox(this), "VideoBox", 16, 94, 196, 20);
+  VideoBox = Place(this, new cl::TCheckBox(this), "VideoBox", 16, 94, 196, 20);
   VideoBox->SetCaption("Clear the Background Picture");
-  VideoLbl = Text(this, "VideoLbl", 36, 116, 468, 30,
+  VideoLbl = WhiteLabel(this, "VideoLbl", 36, 116, 468, 30,
                   "Check this box if you're having video troubles or crashes related to the displayed background "
                   "picture");
-  LatLongBox = Put(this, new cl::TCheckBox(this), "LatLongBox", 16, 152, 176, 20);
+  LatLongBox = Place(this, new cl::TCheckBox(this), "LatLongBox", 16, 152, 176, 20);
   LatLongBox->SetCaption("Reset Latitude/Longitude");
-  LatLongLbl = Text(this, "LatLongLbl", 36, 174, 468, 30,
+  LatLongLbl = WhiteLabel(this, "LatLongLbl", 36, 174, 468, 30,
                     "Check this box if you've entered a latitude and longitude pair that causes Veltrane to crash");
 
-  DBugLbl = Text(this, "DBugLbl", 16, 212, 300, 16, "Veltrane Debugging Information");
+  DBugLbl = WhiteLabel(this, "DBugLbl", 16, 212, 300, 16, "Veltrane Debugging Information");
   DBugLbl->Font().SetStyle(cl::fsBold);
-  DBugMemo = Put(this, new cl::TMemo(this), "DBugMemo", 16, 232, 488, 186);
+  DBugMemo = Place(this, new cl::TMemo(this), "DBugMemo", 16, 232, 488, 186);
   DBugMemo->SetReadOnly(true);
   DBugMemo->ScrollBars = cl::TScrollStyle::ssVertical;
   DBugMemo->SetHint(
       "Click copy to place debugging information about Veltrane in the Windows clipboard, so it can be sent to us "
       "as a problem report");
   DBugMemo->SetShowHint(true);
-  CopyBtn = Put(this, new cl::TButton(this), "CopyBtn", 16, 430, 88, 25);
+  CopyBtn = Place(this, new cl::TButton(this), "CopyBtn", 16, 430, 88, 25);
   CopyBtn->SetCaption("Copy");
   CopyBtn->OnClick = [this](cl::TObject* s) { CopyBtnClick(s); };
-  OkBtn = Put(this, new cl::TButton(this), "OkBtn", 364, 430, 140, 25);
+  OkBtn = Place(this, new cl::TButton(this), "OkBtn", 364, 430, 140, 25);
   OkBtn->SetCaption("Continue Startup >");
   OkBtn->SetDefault(true);
   OkBtn->ModalResult = cl::mrOk;
   OkBtn->OnClick = [this](cl::TObject* s) { OkBtnClick(s); };
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-  OnPaint = [this](cl::TObject*) {
-    RECT r = ClientRect();
-    PaintFormBackground(Canvas(), ClientWidth(), ClientHeight(), r, 0, false);
-  };
+  OnPaint = [this](cl::TObject*) { PaintDialogBackground(*this); };
 }
 
 void TResetForm::FormCreate(cl::TObject*) {

@@ -3,23 +3,11 @@
 # by the start-up, and the report on the clipboard.
 set -uo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
-H="$KEV_BUILD/testbin/harness.exe"
+. "$(dirname "$0")/script_checks.sh"
 ART="$KEV_BUILD/test-artifacts"; mkdir -p "$ART"
 ROOT='HKCU\Software\Quorvex\Veltrane'
-fails=0; passes=0
-check() { if eval "$2"; then passes=$((passes+1)); else echo "FAIL: $1"; fails=$((fails+1)); fi; }
-harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
 stored() { "$WINE_RUN" reg query "$ROOT\\$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
 forget() { "$WINE_RUN" reg delete "$ROOT\\Orvia" /f >/dev/null 2>&1; "$WINE_RUN" reg delete "$ROOT\\Kevrant\\Location" /f >/dev/null 2>&1; }
-RC=""
-ends_within() {  # pid seconds
-  local pid=$1 t=$2
-  for _ in $(seq 1 $((t * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; RC=$?; return; fi
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null; RC=hung
-}
 trap forget EXIT
 forget
 # A place far from the defaults and a background picture, both to be reset.

@@ -1,25 +1,13 @@
 #!/usr/bin/env bash
 # Orvia started twice in the test prefix: the bounds a user leaves (restored, even when the window
-# was minimised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" end
-# the program and write the settings; "/OPEN" disables the system menu's Close.
+# was minimised) are written at exit and give the next start its place; "/ABOUT" (after its box)
+# and "/CAL" end the program and write the settings; "/OPEN" disables the system menu's Close.
 set -uo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
-H="$KEV_BUILD/testbin/harness.exe"
+. "$(dirname "$0")/script_checks.sh"
 KEY='HKCU\Software\Quorvex\Veltrane\Orvia'
-fails=0; passes=0
-check() { if eval "$2"; then passes=$((passes+1)); else echo "FAIL: $1"; fails=$((fails+1)); fi; }
-harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
 stored() { "$WINE_RUN" reg query "$KEY\\$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }'; }
 forget() { "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1; }
-RC=""
-ends_within() {  # pid seconds: waits for the process; RC is its exit code or "hung"
-  local pid=$1 t=$2
-  for _ in $(seq 1 $((t * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; RC=$?; return; fi
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null; RC=hung
-}
 trap forget EXIT
 forget
 

@@ -76,6 +76,12 @@ struct TAnswers {
                                ? "msgbox-press 20000 " + std::to_string(s.Press) + " " +
                                      std::to_string(GetCurrentProcessId())
                                : "focus-keys TProxyForm \"Veltrane Internet Update Error\" 20000 \"" + s.Keys + "\"";
+        if (!s.Keys.empty()) {
+          THarnessRun shown("wait-visible TProxyForm \"*\" 20000");
+          shown.Wait();
+          THarnessRun snap("snap TProxyForm:* \"" + ArtifactPath("proxy_form.png") + "\"");
+          snap.Wait();
+        }
         THarnessRun h(args);
         Codes.push_back(h.Wait());
         Boxes.push_back(ParseBox(h.Output()));
