@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "dialogs/zonetext.h"
+
 namespace orvia {
 
 namespace {
@@ -9,37 +11,6 @@ namespace {
 std::string Trimmed(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-std::string Narrow(const WCHAR* w, size_t cap) {
-  size_t n = 0;
-  while (n < cap && w[n]) ++n;
-  if (n == 0) return std::string();
-  int len = WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
-  std::string s(len > 0 ? len : 0, '\0');
-  if (len > 0) WideCharToMultiByte(CP_ACP, 0, w, static_cast<int>(n), s.data(), len, nullptr, nullptr);
-  return s;
-}
-
-struct TZoneLine {
-  std::string Name;
-  long Bias = 0;
-  bool Daylight = false;
-};
-
-// Name and offset now in force, and whether the zone keeps daylight time at all.
-TZoneLine ZoneLine(DWORD state, const TIME_ZONE_INFORMATION& z) {
-  TZoneLine r;
-  switch (state) {
-    case TIME_ZONE_ID_UNKNOWN: r.Name = Narrow(z.StandardName, 32); r.Bias = z.Bias; break;
-    case TIME_ZONE_ID_STANDARD: r.Name = Narrow(z.StandardName, 32); r.Bias = z.Bias + z.StandardBias; break;
-    case TIME_ZONE_ID_DAYLIGHT: r.Name = Narrow(z.DaylightName, 32); r.Bias = z.Bias + z.DaylightBias; break;
-    case TIME_ZONE_ID_INVALID: r.Name = "Invalid Time Zone"; break;
-    default: r.Name = "Unknown Error in Time Zone Processing"; break;
-  }
-  r.Daylight = state != TIME_ZONE_ID_UNKNOWN &&
-               !(z.DaylightDate.wYear == 0 && z.DaylightDate.wMonth == 0 && z.DaylightDate.wDay == 0);
-  return r;
 }
 
 }  // namespace
@@ -89,9 +60,12 @@ std::string BuildDebugReport(const TDebugReportInput& in) {
   line("System Language: " + in.LanguageName);
   line("");
   line("TIME ZONE");
-  TZoneLine zone = ZoneLine(in.ZoneState, in.Zone);
-  line("Time Zone: " + zone.Name + ", Bias: " + std::to_string(zone.Bias));
-  line(zone.Daylight ? "Location DOES Use Summer (DST) Time" : "Location NEVER Uses Summer (DST) Time");
+  TZoneReading reading;
+  reading.State = in.ZoneState;
+  reading.Info = in.Zone;
+  TZoneTexts zone = DescribeZone(reading, TZoneWords{});
+  line("Time Zone: " + zone.Name + ", Bias: " + std::to_string(zone.Offset));
+  line(zone.HasDaylight ? "Location DOES Use Summer (DST) Time" : "Location NEVER Uses Summer (DST) Time");
   line("");
   line("TIME AND PLACE");
   line("Date: " + in.LongDate);

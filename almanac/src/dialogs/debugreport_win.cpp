@@ -6,7 +6,7 @@
 #include "dialogs/debugreport_win.h"
 #include "settings/versiontext.h"
 #include "systemlibrary.h"
-#include "transfer/copytext.h"
+#include "dialogs/zonetext.h"
 
 namespace orvia {
 
@@ -49,12 +49,6 @@ TOsVersion SystemOsVersion() {
   return os;
 }
 
-std::string TimeWithSeconds() {
-  char buf[128] = {};
-  int n = GetTimeFormatA(LOCALE_USER_DEFAULT, 0, nullptr, nullptr, buf, sizeof buf);
-  return n > 0 ? std::string(buf) : std::string();
-}
-
 TDebugReportInput SystemDebugReportInput(bool handheldAvailable) {
   TDebugReportInput in;
   std::string version, build;
@@ -66,10 +60,8 @@ TDebugReportInput SystemDebugReportInput(bool handheldAvailable) {
   if (OperatingSystemName(in.Os) == "Windows Vista") in.CompositionEnabled = IsCompositionEnabled();
   in.LanguageName = LocaleText(LOCALE_SENGLANGUAGE);
   in.ZoneState = GetTimeZoneInformation(&in.Zone);
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  in.LongDate = SystemPageDates().LongDate(now.wMonth, now.wDay, now.wYear);
-  in.Time = TimeWithSeconds();
+  in.LongDate = SystemLongDateText();
+  in.Time = SystemTimeNowText();
   cl::TRegIniFile ini("Software\\Quorvex\\Veltrane\\Kevrant");
   in.Latitude = Bounded(ini.ReadString("Location", "Latitude", "42\xB0 39' 57\" N"));
   in.Longitude = Bounded(ini.ReadString("Location", "Longitude", "73\xB0 47' 56\" W"));

@@ -8,8 +8,6 @@ namespace orvia {
 // Desktop composition ("dwmapi.dll" bound at run time); false when the library or function is missing.
 bool IsCompositionEnabled();
 TOsVersion SystemOsVersion();
-// The locale's full time format, seconds included.
-std::string TimeWithSeconds();
 // Versions from the program folder, the system's records, today and the library's place values.
 TDebugReportInput SystemDebugReportInput(bool handheldAvailable);
 
