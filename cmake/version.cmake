@@ -14,3 +14,8 @@ function(kev_add_version target desc file type)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/version.rc.in ${out} @ONLY)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# The product's addresses, deployment values: its web site, and the folder the update notice is
+# fetched from. Under ".invalid" by default, so the default build reaches nothing.
+set(ORVIA_PRODUCT_ADDRESS "https://www.orvia.invalid/" CACHE STRING "The product's web address")
+set(ORVIA_UPDATE_ADDRESS "https://updates.orvia.invalid/" CACHE STRING "The folder of the update notice")

@@ -63,6 +63,8 @@ TShiftState KeyboardShiftState() {
   return s;
 }
 
+bool KeyHeldDown(int vk) { return GetKeyState(vk) < 0 || GetAsyncKeyState(vk) < 0; }
+
 void HandleBoundaryException() {
   try {
     throw;

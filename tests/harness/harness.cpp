@@ -250,7 +250,8 @@ int Usage() {
                "       wait-visible CLASS CAPTION MS | gone-visible CLASS CAPTION MS |\n"
                "       child WIN CLASS INDEX | children WIN | value WIN | settext WIN TEXT | combo WIN | combo-find WIN TEXT |\n"
                "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
-               "       alpha WIN | listen FILE MSG... | hover WIN X Y | dblclick WIN X Y\n");
+               "       alpha WIN | listen FILE MSG... | hover WIN X Y | dblclick WIN X Y\n"
+               "       hold-key VK MS | mouse X Y\n");
   return 2;
 }
 
@@ -607,6 +608,22 @@ int main(int argc, char** argv) {
     if (!IsWindow(w)) return Fail("no such window");
     SendMessageA(w, TCM_SETCURFOCUS, std::atoi(argv[3]), 0);
     std::printf("%d\n", static_cast<int>(SendMessageA(w, TCM_GETCURSEL, 0, 0)));
+    return 0;
+  }
+  if (cmd == "hold-key" && argc >= 4) {
+    // Holds a key down as real input (virtual-key code) for MS milliseconds, then lets it go.
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = static_cast<WORD>(std::strtoul(argv[2], nullptr, 0));
+    SendInput(1, &in, sizeof in);
+    Sleep(std::strtoul(argv[3], nullptr, 10));
+    in.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof in);
+    return 0;
+  }
+  if (cmd == "mouse" && argc >= 4) {
+    // Moves the mouse pointer to screen coordinates as real input.
+    SetCursorPos(std::atoi(argv[2]), std::atoi(argv[3]));
     return 0;
   }
   if (cmd == "alpha" && argc >= 3) {

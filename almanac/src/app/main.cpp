@@ -16,6 +16,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
   if (!ClaimSingleInstance(arg, &mutex)) return 0;
   OrviaCommandArgument = arg;
   FillDateDialog(OrviaDialogs);
+  InstallOrviaDialogs();
   cl::TApplication* app = cl::Application();
   dk::FrameworkInit();  // before Initialize: its units may add initialisation steps
   app->Initialize();

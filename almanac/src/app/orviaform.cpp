@@ -255,7 +255,7 @@ void TOrviaForm::PickPageVerse() {
 }
 
 void TOrviaForm::FormShow(cl::TObject*) {
-  if ((GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0) && OrviaDialogs.ResetDialog)
+  if ((cl::KeyHeldDown(VK_SHIFT) || cl::KeyHeldDown(VK_CONTROL)) && OrviaDialogs.ResetDialog)
     OrviaDialogs.ResetDialog(*this);
   if (GeographicResetRequested) {
     {

@@ -37,6 +37,12 @@ struct TOrviaDialogs {
 // The date dialogs of the dialogs folder in DateDialog (the program block does this; tests may).
 void FillDateDialog(TOrviaDialogs& dialogs);
 extern TOrviaDialogs OrviaDialogs;
+// Fills the reset and about entries; the program block calls it before the window is created.
+void InstallOrviaDialogs();
+// The about box, its backdrop first; Shift held shows the build lines at once.
+void ShowAboutBox();
+// The advanced start-up dialog; "Continue Startup >" stores FormFadeSpeed and sets the two requests.
+void RunAdvancedStartup();
 
 // The framework's items the next main window uses; null: none (the framework is not there yet).
 extern orvia::TFrameworkItems* OrviaFrameworkItems;
@@ -124,6 +130,11 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void MoonWeatherTable1Click(cl::TObject* sender);
   void MoEv1Click(cl::TObject* sender);
   void SignAttributesClick(cl::TObject* sender);
+
+  // Tools, Help and Now commands (their menu items come with the main window commands).
+  void UpdateVeltrane1Click(cl::TObject* sender);
+  void AboutOrvia1Click(cl::TObject* sender);
+  void ConSignPct1Click(cl::TObject* sender);
 
   // The window's own messages: "QuorvexOrvia" (255 closes the program), time and settings changes.
   bool OrviaWndProc(cl::TMessage& m);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "commands/webaddress.h"
+#include "settings/webaddress.h"
 #include "drawing/canvasdraw.h"
 #include "pages/pictureres.h"
 #include "pngimagelist.h"

@@ -53,11 +53,13 @@ TZoneTexts DescribeZone(const TZoneReading& zone, const TZoneWords& words) {
   }
   char buf[48];
   std::snprintf(buf, sizeof buf, "(GMT%s%.1f)", t.Offset < 0 ? "+" : "-", std::abs(t.Offset) / 60.0);
+  t.Name = name;
   t.ZoneText = name + " " + buf;
   t.StandardOffset = z.Bias + z.StandardBias;
   const SYSTEMTIME& d = z.DaylightDate;
   const bool noDaylight =
       zone.State == TIME_ZONE_ID_UNKNOWN || (d.wYear == 0 && d.wMonth == 0 && d.wDay == 0);
+  t.HasDaylight = !noDaylight;
   if (noDaylight) {
     t.DaylightStart = t.DaylightEnd = "Not Applicable";
   } else {

@@ -24,6 +24,8 @@ struct TZoneWords {
 };
 
 struct TZoneTexts {
+  std::string Name;               // "Eastern Standard Time", or the failure's text
+  bool HasDaylight = false;       // the zone keeps daylight time at all
   std::string ZoneText;           // "Eastern Standard Time (GMT-5.0)"
   std::string DaylightStart;      // "2nd Sunday in March at 2:00 AM", a long date, or "Not Applicable"
   std::string DaylightEnd;

@@ -2,24 +2,14 @@
 # Orvia started twice in the test prefix: the bounds a user leaves (restored, even when the window
 # was minimised) are written at exit and give the next start its place; "/ABOUT" and "/CAL" (after
 # its year calendar) end the program and write the settings; "/OPEN" disables the system menu's Close.
+# was minimised) are written at exit and give the next start its place; "/ABOUT" (after its box)
+# and "/CAL" end the program and write the settings; "/OPEN" disables the system menu's Close.
 set -uo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${WINE_RUN:?}"
-H="$KEV_BUILD/testbin/harness.exe"
+. "$(dirname "$0")/script_checks.sh"
 KEY='HKCU\Software\Quorvex\Veltrane\Orvia'
-fails=0; passes=0
-check() { if eval "$2"; then passes=$((passes+1)); else echo "FAIL: $1"; fails=$((fails+1)); fi; }
-harness() { "$WINE_RUN" "$H" "$@" | tr -d '\r'; }
 stored() { "$WINE_RUN" reg query "$KEY\\$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }'; }
 forget() { "$WINE_RUN" reg delete "$KEY" /f >/dev/null 2>&1; }
-RC=""
-ends_within() {  # pid seconds: waits for the process; RC is its exit code or "hung"
-  local pid=$1 t=$2
-  for _ in $(seq 1 $((t * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; RC=$?; return; fi
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null; RC=hung
-}
 trap forget EXIT
 forget
 
@@ -51,7 +41,7 @@ check "/open disables the system menu's Close" '[ "$(harness sysclose "$w")" = 0
 ends_within $second 20; rc=$RC
 check "/CLOSE still closes an /open window (got $rc)" '[ "$rc" = 0 ]'
 
-# The switches whose dialogs end the program.
+# The switches whose dialogs end the program ("/ABOUT" after its box's Ok).
 for sw in /ABOUT /cal; do
   forget
   "$WINE_RUN" "$KEV_DIST/Orvia.exe" $sw & p=$!
@@ -63,6 +53,11 @@ for sw in /ABOUT /cal; do
     mkdir -p "$KEV_BUILD/test-artifacts/dialogs"
     harness snap "$cal" "$KEV_BUILD/test-artifacts/dialogs/cal-switch.png"
     harness postkeys "$cal" "{ESC}"
+  fi
+  if [ "$sw" = /ABOUT ]; then
+    check "/ABOUT shows the about box" '[ -n "$(harness wait-visible TAboutForm "About Veltrane." 20000)" ]'
+    check "/ABOUT shows no main window" '! harness wait-visible TOrviaForm "*" 500 >/dev/null'
+    harness focus-keys TAboutForm "About Veltrane." 5000 "{ENTER}"
   fi
   ends_within $p 20; rc=$RC
   check "$sw ends the program with 0 (got $rc)" '[ "$rc" = 0 ]'

@@ -24,6 +24,9 @@
 #include "verse/poemlore.h"
 #include "verse/poemlore_format.h"
 #include "app/startup.h"
+#include "dialog_harness.h"
+#include "dialogs/updatecheck.h"
+#include "local_server.h"
 
 namespace {
 
@@ -792,3 +795,49 @@ TEST_F(MainWindow, CloseDuringTheFadeInEndsItAndFadesOutOnce) {
 }
 
 }  // namespace
+
+// Its own process (a CTest entry of its own): the modal loops need an application that has not yet
+// seen a quit, which the other tests post.
+class MainWindowUpdate : public MainWindow {};
+
+TEST_F(MainWindowUpdate, UpdateCommandClosesTheWindowOnlyWhenAnOfferIsTaken) {
+  using orvia_test::THarnessScript;
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  {
+    // The default build's address does not resolve: the proxy dialog, and the window stays.
+    orvia::UpdateCheckConfig() = orvia::TUpdateCheckConfig{};
+    Window w;
+    w.form->Show();
+    THarnessScript ok({"focus-keys TProxyForm \"Veltrane Internet Update Error\" 30000 \"proxy.invalid:81{ENTER}\""});
+    w.form->UpdateVeltrane1Click(w.form);
+    EXPECT_EQ(ok.Join(), std::vector<DWORD>{0});
+    EXPECT_FALSE(w.form->Closing());
+    EXPECT_EQ(orvia::Settings.Proxy.Value(), "proxy.invalid:81");
+    EXPECT_EQ(cl::Screen()->Cursor(), cl::crDefault);
+  }
+  ClearStoredSettings();  // the proxy was written at the window's exit
+  orvia_test::TLocalServer server;
+  ASSERT_TRUE(server.Start([](const orvia_test::TRequest&) {
+    return orvia_test::HttpResponse(200, "9.00\r\nVeltrane\r\n2008/12\r\nTable\r\n1.00\r\nExtras\r\n"
+                                         "https://www.orvia.invalid/new.html\r\n");
+  }));
+  for (int answer : {IDNO, IDYES}) {
+    std::vector<std::string> opened;
+    orvia::UpdateCheckConfig() = orvia::TUpdateCheckConfig{};
+    orvia::UpdateCheckConfig().Address = "http://127.0.0.1:" + std::to_string(server.Port()) + "/";
+    orvia::UpdateCheckConfig().OpenAddress = [&opened](const std::string& a) {
+      opened.push_back(a);
+      return true;
+    };
+    Window w;
+    w.form->Show();
+    THarnessScript box({"msgbox-press 20000 " + std::to_string(answer) + " " + pid});
+    w.form->UpdateVeltrane1Click(w.form);
+    EXPECT_EQ(box.Join(), std::vector<DWORD>{0});
+    EXPECT_EQ(w.form->Closing(), answer == IDYES);
+    EXPECT_EQ(opened.size(), answer == IDYES ? 1u : 0u);
+    if (answer == IDYES) EXPECT_EQ(orvia::Settings.ExtrasVer.Value(), "1.00");
+    DrainQuit();
+  }
+  orvia::UpdateCheckConfig() = orvia::TUpdateCheckConfig{};
+}

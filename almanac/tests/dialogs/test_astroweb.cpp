@@ -10,7 +10,7 @@
 
 #include "classlib/comctrls.h"
 #include "classlib/strings.h"
-#include "commands/webaddress.h"
+#include "settings/webaddress.h"
 #include "dialogs/astrowebform.h"
 
 using namespace orvia;

@@ -91,6 +91,9 @@ class TCustomPopupMenu : public TComponent {
 
 TShiftState KeysToShiftState(WPARAM keys);
 TShiftState KeyboardShiftState();
+// Whether a key is down: the thread's key state, or the keyboard's own for a key that went down
+// before this thread could see it (held while the program starts).
+bool KeyHeldDown(int vk);
 
 class TControl : public TComponent {
  public:

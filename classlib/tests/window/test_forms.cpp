@@ -208,3 +208,29 @@ TEST(Forms, ShowModalRefusesAVisibleForm) {
   f->Show();
   EXPECT_THROW(f->ShowModal(), EInvalidOperation);
 }
+
+TEST(Forms, AButtonSizedWhileTheFormLoadsKeepsItsPlace) {
+  // Measuring a child's client area while loading makes the form's window; the child's window must
+  // still take the bounds set afterwards.
+  struct TPlaced : TForm {
+    using TForm::TForm;
+    TButton* Button1 = nullptr;
+    void ReadFormData() override {
+      SetBorderStyle(TFormBorderStyle::bsDialog);
+      SetClientSize(300, 200);
+      Button1 = new TButton(this);
+      Button1->SetParent(this);
+      Button1->SetBounds(140, 150, 90, 30);
+    }
+  };
+  auto f = TCustomForm::Make<TPlaced>(nullptr);
+  f->Show();
+  RECT r;
+  GetWindowRect(f->Button1->Handle(), &r);
+  POINT p{r.left, r.top};
+  ScreenToClient(f->Handle(), &p);
+  EXPECT_EQ(p.x, 140);
+  EXPECT_EQ(p.y, 150);
+  EXPECT_EQ(r.right - r.left, 90);
+  EXPECT_EQ(r.bottom - r.top, 30);
+}
