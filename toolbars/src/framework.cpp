@@ -2,7 +2,9 @@
 #include "toolbars/framework.h"
 
 #include "items/dkitem.h"
+#include "platform/dkanim.h"
 #include "platform/dkcommon.h"
+#include "platform/dkhook.h"
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
 #include "theme/themeregistry.h"
@@ -24,6 +26,13 @@ void StopCommon() {
   ForgetMonitorFunctions();
   ForgetRegistryMenuShowDelay();
 }
+
+void StartAnim() {}
+// A popup's thread never ends with an animation running: the worker is joined here.
+void StopAnim() { EndAnimation(nullptr); }
+
+void StartHooks() {}
+void StopHooks() { RemoveAllHooks(); }
 
 void StartItems() {}
 // The deferred-click window and slots of this thread go at shut-down.
@@ -49,11 +58,13 @@ void StopThemes() {
   UnloadUxTheme();
 }
 
-// Later units take their places here: the popup animation's binding, the accessibility unit,
-// the item tree's font and the hooks before the utilities; the default theme and the themed
-// layer after the themes unit.
+// Later units take their places here: the accessibility unit and the item tree's font before
+// the utilities; the default theme and the themed layer after the themes unit. The animation
+// fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
+    {"DkAnim", StartAnim, StopAnim},
+    {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
