@@ -10,6 +10,7 @@
 #include "platform/dkcommon.h"
 #include "platform/dkhook.h"
 #include "platform/dkxutils.h"
+#include "toolbars/framework.h"
 #include "winharness.h"
 
 namespace {
@@ -281,6 +282,23 @@ TEST_F(Hooks, ARoutineRemovingItselfAndAnotherInsideTheHook) {
   DestroyWindow(second);  // no hook any more, and the window still goes
   EXPECT_TRUE(g_calls.empty());
   EXPECT_FALSE(IsWindow(second));
+}
+
+TEST_F(Hooks, ShutDownEndsTheAnimationAndRemovesTheHooks) {
+  g_done.clear();
+  HWND wnd = MakePopup(300, 200, 160, 120);
+  dk::InstallHookRoutine(&g_owner1, Watch, kAll);
+  dk::StartAnimation(wnd, false, dk::adFromTop);
+  dk::FrameworkShutdown();
+  EXPECT_FALSE(dk::AnimationRunning());
+  EXPECT_EQ(g_done[wnd], 1);
+  EXPECT_FALSE(HasRegion(wnd));
+  for (int k = 0; k < dk::kHookKinds; ++k) EXPECT_EQ(dk::HookThreadCounts().Handles[k], nullptr) << k;
+  EXPECT_FALSE(dk::HookThreadCounts().ListExists);
+  dk::FrameworkInit();
+  g_calls.clear();
+  DestroyWindow(wnd);
+  EXPECT_TRUE(g_calls.empty());
 }
 
 }  // namespace
