@@ -434,6 +434,14 @@ int main(int argc, char** argv) {
       Sleep(50);
     }
     DWORD thread = GetWindowThreadProcessId(top, nullptr);
+    // A dialog that has just appeared may not have given a control the focus yet: wait a little
+    // for the focus to reach the window, or its first key lands on the window itself.
+    for (DWORD settle = GetTickCount(); GetTickCount() - settle < 2000; Sleep(20)) {
+      GUITHREADINFO gti{};
+      gti.cbSize = sizeof gti;
+      if (GetGUIThreadInfo(thread, &gti) && gti.hwndFocus && gti.hwndFocus != top && IsChild(top, gti.hwndFocus))
+        break;
+    }
     std::string keys = arg(5);
     for (size_t i = 0; i < keys.size(); ++i) {
       size_t end = i;
