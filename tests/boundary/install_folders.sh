@@ -12,31 +12,14 @@ rm -rf "$WORK"
 mkdir -p "$ART" "$DATA"
 cp -a "$KEV_DIST" "$APP"
 
-export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TZ=America/New_York
-cp -a "$KEV_BUILD/wine/template" "$WINEPREFIX"
-XVFB_PID=""
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT INT TERM
-for n in $(seq 241 290); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
-wineserver -p >"$WORK/wineserver.log" 2>&1 </dev/null
+. "$(dirname "$0")/../../tests/harness/own_prefix.sh"
+own_prefix_start "$WORK"
 
-reg() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
-reg 'HKCU\Software\Wine\Explorer' Desktop shell
-reg 'HKCU\Software\Wine\Explorer\Desktops' shell 1024x768
-reg 'HKCU\Software\Quorvex\Veltrane\Taskbar\Settings' Logging 1
-reg 'HKCU\Software\Quorvex\Veltrane\Devices\FPD' UseFPD 1
-reg 'HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Appdata "$(winepath -w "$DATA")"
+own_prefix_reg 'HKCU\Software\Wine\Explorer' Desktop shell
+own_prefix_reg 'HKCU\Software\Wine\Explorer\Desktops' shell 1024x768
+own_prefix_reg 'HKCU\Software\Quorvex\Veltrane\Taskbar\Settings' Logging 1
+own_prefix_reg 'HKCU\Software\Quorvex\Veltrane\Devices\FPD' UseFPD 1
+own_prefix_reg 'HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Appdata "$(winepath -w "$DATA")"
 H() { wine "$KEV_BUILD/testbin/harness.exe" "$@" | tr -d '\r'; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 no_box() {

@@ -13,30 +13,13 @@ cp "$KEV_DIST/Veltrane.exe" "$KEV_DIST/Kevrant.dll" "$APP/"
 THEME="$KEV_DIST/Themes/Taskbar/Tarnvale XP.veltranetheme"
 DEFAULT="$APP/Themes/Taskbar/Tarnvale XP.veltranetheme"
 
-export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TZ=America/New_York
-cp -a "$KEV_BUILD/wine/template" "$WINEPREFIX"
-XVFB_PID=""
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT INT TERM
-for n in $(seq 191 240); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
-wineserver -p >"$WORK/wineserver.log" 2>&1 </dev/null
+. "$(dirname "$0")/../../../tests/harness/own_prefix.sh"
+own_prefix_start "$WORK"
 
 KEY='HKCU\Software\Quorvex\Veltrane\Taskbar\Settings'
-reg() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
-reg 'HKCU\Software\Wine\Explorer' Desktop shell
-reg 'HKCU\Software\Wine\Explorer\Desktops' shell 1024x768
-reg "$KEY" Logging 1
+own_prefix_reg 'HKCU\Software\Wine\Explorer' Desktop shell
+own_prefix_reg 'HKCU\Software\Wine\Explorer\Desktops' shell 1024x768
+own_prefix_reg "$KEY" Logging 1
 H() { wine "$KEV_BUILD/testbin/harness.exe" "$@" | tr -d '\r'; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 LOG="$APP/Veltrane Log.txt"
@@ -90,7 +73,7 @@ make_damaged() {  # kind file
 
 # A chosen theme that is damaged: the default theme takes its place and the log says so.
 cp "$THEME" "$DEFAULT"
-reg "$KEY" IconPakName Broken
+own_prefix_reg "$KEY" IconPakName Broken
 for kind in truncated empty random text header; do
   make_damaged "$kind" "$APP/Themes/Taskbar/Broken.veltranetheme"
   run_once "chosen-$kind"
@@ -99,7 +82,7 @@ for kind in truncated empty random text header; do
 done
 
 # The default theme itself damaged: icons without pictures, but the program runs on.
-reg "$KEY" IconPakName "Tarnvale XP"
+own_prefix_reg "$KEY" IconPakName "Tarnvale XP"
 for kind in truncated empty random text header; do
   make_damaged "$kind" "$DEFAULT"
   run_once "default-$kind"
