@@ -86,13 +86,15 @@ struct ObserverTerms {
   bool Known = false;
   double Latitude = 0;
   double SinU = 0, CosU = 0;
+  double TanLatitude = 0;
 };
 ObserverTerms g_observer;
 
 const ObserverTerms& ObserverTermsAt(double latitude) {
   ObserverTerms& o = g_observer;
   if (!o.Known || std::memcmp(&o.Latitude, &latitude, sizeof latitude) != 0) {
-    double u = std::atan(kFlattening * TanD(latitude));
+    o.TanLatitude = TanD(latitude);
+    double u = std::atan(kFlattening * o.TanLatitude);
     o.SinU = std::sin(u);
     o.CosU = std::cos(u);
     o.Latitude = latitude;
@@ -102,6 +104,8 @@ const ObserverTerms& ObserverTermsAt(double latitude) {
 }
 
 }  // namespace
+
+double LatitudeTangent(double latitude) { return ObserverTermsAt(latitude).TanLatitude; }
 
 Equatorial EclipticToEquatorial(double lon, double lat) {
   Equatorial e;
@@ -129,7 +133,7 @@ Equatorial Topocentric(const Equatorial& geo, double hourAngleHours, double lati
 }
 
 bool HorizonHourAngle(double latitude, double dec, double* hours) {
-  double x = TanD(latitude) * TanD(dec);
+  double x = LatitudeTangent(latitude) * TanD(dec);
   if (!(std::fabs(x) < 1.0)) return false;
   *hours = (180.0 - std::acos(x) / kRad) / 15.0;
   return true;

@@ -71,6 +71,8 @@ Equatorial EclipticToEquatorial(double lon, double lat);
 // distance in Earth radii.
 Equatorial Topocentric(const Equatorial& geo, double hourAngleHours, double latitude,
                        double distanceRadii);
+// tan(latitude), kept for the latitude asked last (with the observer terms).
+double LatitudeTangent(double latitude);
 // Semi-diagonal hour angle of rising and setting, hours: arccos(-tan lat tan dec) / 15. False when
 // the Moon does not cross the horizon (|tan lat tan dec| >= 1).
 bool HorizonHourAngle(double latitude, double dec, double* hours);

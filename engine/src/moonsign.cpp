@@ -52,19 +52,38 @@ SignStyle SignStyleFromSettings() {
   return st;
 }
 
-Classification ClassifyWith(double lon, BandKind kind, bool threeLetter, const SignStyle& st) {
-  const char* routine = "ConstellationSign";
+namespace {
+// The longitude taken into 0-360, the error raised for one that is not a number.
+double CheckedLongitude(double lon) {
   if (!std::isfinite(lon)) {
     char msg[80];
     std::snprintf(msg, sizeof msg, "Celestial Long. out of range: %g", lon);
-    FatalError(routine, msg);
+    FatalError("ConstellationSign", msg);
   }
-  lon = Norm360(lon);
-  Classification c;
+  return Norm360(lon);
+}
+
+// The band (0-11 or 0-13) of a longitude already in 0-360.
+int BandOf(double lon, BandKind kind) {
   if (kind == BandKind::Sign) {
     int i = static_cast<int>(std::floor(lon / 30.0));
     if (i > 11) i = 11;
     if (i < 0) i = 0;
+    return i;
+  }
+  int i = 0;
+  while (i < 13 && !(kConstellationBounds[i + 1] > lon)) ++i;
+  return i;
+}
+}  // namespace
+
+int32_t BandIndex(double lon, BandKind kind) { return BandOf(CheckedLongitude(lon), kind) + 1; }
+
+Classification ClassifyWith(double lon, BandKind kind, bool threeLetter, const SignStyle& st) {
+  lon = CheckedLongitude(lon);
+  Classification c;
+  int i = BandOf(lon, kind);
+  if (kind == BandKind::Sign) {
     c.Index = i + 1;
     c.Name = Replace(threeLetter ? kSignShort[i] : kSignNames[i], threeLetter, st);
     c.CommonName = kSignCommon[i];
@@ -72,8 +91,6 @@ Classification ClassifyWith(double lon, BandKind kind, bool threeLetter, const S
     c.Width = 30;
     c.Glyph = static_cast<char>(st.AriesGlyph + i);
   } else {
-    int i = 0;
-    while (i < 13 && !(kConstellationBounds[i + 1] > lon)) ++i;
     c.Index = i + 1;
     c.Name = Replace(threeLetter ? kConstShort[i] : kConstNames[i], threeLetter, st);
     c.CommonName = kConstCommon[i];

@@ -29,6 +29,8 @@ SignStyle SignStyleFromSettings();
 // ConstellationSign with chosen inputs. The longitude is normalised into [0, 360) first; only a
 // non-finite longitude ends in the fatal box ("ConstellationSign").
 Classification ClassifyWith(double longitude, BandKind kind, bool threeLetter, const SignStyle& style);
+// The band number alone (1-12 or 1-14), as ClassifyWith gives it.
+int32_t BandIndex(double longitude, BandKind kind);
 // ConstellationSign with the style of the settings.
 Classification ConstellationSign(double longitude, BandKind kind, bool threeLetter = false);
 

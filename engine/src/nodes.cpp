@@ -132,16 +132,15 @@ ExtremeResult NodeAndExtremeTexts(const MoonPosition& today, const MoonPosition&
 }
 
 SignChanges SignChangesFrom(double lon0, const double hourly[24]) {
-  SignStyle st;  // indices do not depend on the style
   SignChanges r;
-  r.SignAtMidnight = ClassifyWith(lon0, BandKind::Sign, false, st).Index;
-  r.ConstAtMidnight = ClassifyWith(lon0, BandKind::Constellation, false, st).Index;
+  r.SignAtMidnight = BandIndex(lon0, BandKind::Sign);
+  r.ConstAtMidnight = BandIndex(lon0, BandKind::Constellation);
   r.SignAfter = r.SignAtMidnight;
   r.ConstAfter = r.ConstAtMidnight;
   int lastSign = r.SignAtMidnight, lastConst = r.ConstAtMidnight;
   for (int h = 0; h < 24; ++h) {
-    int s = ClassifyWith(hourly[h], BandKind::Sign, false, st).Index;
-    int c = ClassifyWith(hourly[h], BandKind::Constellation, false, st).Index;
+    int s = BandIndex(hourly[h], BandKind::Sign);
+    int c = BandIndex(hourly[h], BandKind::Constellation);
     if (s != lastSign) {
       r.SignChangeHour = h;
       r.SignAfter = s;
@@ -178,7 +177,6 @@ int32_t LastChangeHour(const IndexAt& indexAt, int32_t atMidnight) {
 }  // namespace
 
 SignChanges SignChangesAlongDay(double lon0, const std::function<double(int)>& longitudeAtHour) {
-  SignStyle st;  // indices do not depend on the style
   double hourly[24];
   bool known[24] = {};
   auto at = [&](int h) {
@@ -189,10 +187,10 @@ SignChanges SignChangesAlongDay(double lon0, const std::function<double(int)>& l
     return hourly[h];
   };
   SignChanges r;
-  r.SignAtMidnight = ClassifyWith(lon0, BandKind::Sign, false, st).Index;
-  r.ConstAtMidnight = ClassifyWith(lon0, BandKind::Constellation, false, st).Index;
-  auto sign = [&](int h) { return ClassifyWith(at(h), BandKind::Sign, false, st).Index; };
-  auto cons = [&](int h) { return ClassifyWith(at(h), BandKind::Constellation, false, st).Index; };
+  r.SignAtMidnight = BandIndex(lon0, BandKind::Sign);
+  r.ConstAtMidnight = BandIndex(lon0, BandKind::Constellation);
+  auto sign = [&](int h) { return BandIndex(at(h), BandKind::Sign); };
+  auto cons = [&](int h) { return BandIndex(at(h), BandKind::Constellation); };
   r.SignChangeHour = LastChangeHour(sign, r.SignAtMidnight);
   r.SignAfter = sign(23);
   r.ConstChangeHour = LastChangeHour(cons, r.ConstAtMidnight);

@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "calendar.h"
 #include "manzil.h"
+#include "moonrise.h"
 #include "moonsign.h"
 #include "state.h"
 #include "timetext.h"
@@ -144,7 +145,7 @@ double SiderealToLocal(double lst, double westLongitude, int32_t month, int32_t 
 PlanetTimes PlanetRiseTransitSet(double ra, double dec, double latitude, double westLongitude,
                                  int32_t month, int32_t day, int32_t year, double zoneOffsetHours) {
   PlanetTimes t;
-  double f = std::tan(latitude * kRad) * std::tan(dec * kRad);
+  double f = LatitudeTangent(latitude) * std::tan(dec * kRad);
   auto local = [&](double lst) {
     return SiderealToLocal(Mod24(lst), westLongitude, month, day, year, zoneOffsetHours);
   };
