@@ -1,6 +1,7 @@
 #include "seasons.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "angles.h"
 #include "calendar.h"
@@ -129,6 +130,62 @@ std::string SeasonLine2(int k, bool past, const SeasonStyle& st) {
   }
 }
 
+namespace {
+// Each season's two lines as last built, with everything they were built from: day after day the
+// same texts come back until a season begins or a setting changes.
+struct SeasonLineMemo {
+  bool Known1 = false;
+  int32_t Month = 0, Day = 0;
+  double Hours = 0;
+  bool Today = false, Past1 = false, Southern = false;
+  std::string MonthName, Separator, Line1;
+  bool Known2 = false, Past2 = false;
+  std::string CrabTerm;
+  char Aries = 0, Asc = 0, Desc = 0;
+  std::string Line2;
+};
+SeasonLineMemo g_lines[4];
+
+const std::string& CachedLine1(int k, const SeasonEvent& e, bool today, bool past, const SeasonStyle& st,
+                               std::string& scratch) {
+  if (g.S.UseSystemTimeFormat) return scratch = SeasonLine1(k, e, today, past, st);  // the system's text, read fresh
+  static const std::string kNoMonth;
+  const std::string& month = (e.Month >= 1 && e.Month <= 12) ? st.MonthNames[e.Month - 1] : kNoMonth;
+  const std::string& separator = KnownClockSeparator();
+  SeasonLineMemo& m = g_lines[k];
+  if (!m.Known1 || m.Month != e.Month || m.Day != e.Day || std::memcmp(&m.Hours, &e.Hours, sizeof m.Hours) != 0 ||
+      m.Today != today || m.Past1 != past || m.Southern != st.Southern || m.MonthName != month ||
+      m.Separator != separator) {
+    m.Line1 = SeasonLine1(k, e, today, past, st);
+    m.Known1 = true;
+    m.Month = e.Month;
+    m.Day = e.Day;
+    m.Hours = e.Hours;
+    m.Today = today;
+    m.Past1 = past;
+    m.Southern = st.Southern;
+    m.MonthName = month;
+    m.Separator = separator;
+  }
+  return m.Line1;
+}
+
+const std::string& CachedLine2(int k, bool past, const SeasonStyle& st) {
+  SeasonLineMemo& m = g_lines[k];
+  if (!m.Known2 || m.Past2 != past || m.CrabTerm != st.CrabTerm || m.Aries != st.AriesGlyph ||
+      m.Asc != st.AscGlyph || m.Desc != st.DescGlyph) {
+    m.Line2 = SeasonLine2(k, past, st);
+    m.Known2 = true;
+    m.Past2 = past;
+    m.CrabTerm = st.CrabTerm;
+    m.Aries = st.AriesGlyph;
+    m.Asc = st.AscGlyph;
+    m.Desc = st.DescGlyph;
+  }
+  return m.Line2;
+}
+}  // namespace
+
 SeasonTexts SeasonsWith(int32_t month, int32_t day, int32_t year, double hours, double offset,
                         const SeasonStyle& st) {
   SeasonTexts t;
@@ -141,8 +198,9 @@ SeasonTexts SeasonsWith(int32_t month, int32_t day, int32_t year, double hours, 
     const SeasonEvent& e = t.Events[k];
     bool today = e.Month == month && e.Day == day && e.Year == year;
     bool past = J > e.LocalJd;
-    t.Lines[2 * k] = SeasonLine1(k, e, today, past, st);
-    t.Lines[2 * k + 1] = SeasonLine2(k, past, st);
+    std::string scratch;
+    t.Lines[2 * k] = CachedLine1(k, e, today, past, st, scratch);
+    t.Lines[2 * k + 1] = CachedLine2(k, past, st);
   }
   t.Current = CurrentSeason(J, E, st.Southern);
   return t;

@@ -39,7 +39,11 @@ VocEnv MachineVocEnv() {
   return env;
 }
 
-std::string VocFilePath() { return GetModulePath(ThisModule()) + kVocFileName; }
+// The module's file name is fixed while it is loaded: asked once.
+std::string VocFilePath() {
+  static const std::string path = GetModulePath(ThisModule()) + kVocFileName;
+  return path;
+}
 
 VocFileStamp VocStampOf(const std::string& path) {
   VocFileStamp s;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kevrant.h"
+#include "keys.h"
 #include "regtest.h"
 #include "state.h"
 #include "textutil.h"
@@ -214,4 +215,43 @@ TEST_F(RecalcCaches, ClockSeparatorChangedBetweenTwoInitKevrantCalls) {
   EXPECT_EQ(colon, expected);
 
   WriteProfileStringA("intl", "sTime", old[0] ? old : nullptr);
+}
+
+// The season lines are kept from day to day; a season beginning, the clock separator and the
+// style settings each give new ones.
+TEST_F(RecalcCaches, SeasonLinesFollowTheDayAndTheSettings) {
+  const std::string key = std::string(kev::kKevrantKey) + "\\Style";
+  auto lines = [] { return g.R.Sun.SeasonLines; };
+  // 2024's vernal equinox is on 19 March at 23:06 New York time.
+  SetCurDate(3, 19, 2024);
+  MoonMain(0);
+  EXPECT_NE(lines()[0].find("~Today~"), std::string::npos) << lines()[0];
+  EXPECT_NE(lines()[0].find("begins"), std::string::npos) << lines()[0];
+  EXPECT_NE(lines()[1].find("enters"), std::string::npos) << lines()[1];
+  NextDay();
+  MoonMain(0);
+  EXPECT_NE(lines()[0].find("~March 19th~"), std::string::npos) << lines()[0];
+  EXPECT_NE(lines()[0].find("began"), std::string::npos) << lines()[0];
+  EXPECT_NE(lines()[1].find("entered"), std::string::npos) << lines()[1];
+  std::string summer = lines()[3];
+  EXPECT_NE(summer.find("~Crabba.~"), std::string::npos) << summer;
+
+  kevtest::SetText(key, "CrabTerm", "Cancer");
+  ReadRegistry();
+  SetCurDate(3, 20, 2024);
+  MoonMain(0);
+  EXPECT_NE(lines()[3].find("~Cancer.~"), std::string::npos) << lines()[3];
+
+  char old[16] = {};
+  GetProfileStringA("intl", "sTime", "", old, sizeof old);
+  std::string colon = lines()[0];
+  WriteProfileStringA("intl", "sTime", ".");
+  InitKevrant();
+  SetCurDate(3, 20, 2024);
+  MoonMain(0);
+  std::string dotted = colon;
+  dotted[dotted.rfind(':')] = '.';
+  EXPECT_EQ(lines()[0], dotted);
+  WriteProfileStringA("intl", "sTime", old[0] ? old : nullptr);
+  kevtest::DeleteTree(key.c_str());
 }
