@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "state.h"
@@ -98,9 +99,17 @@ std::string ClockTextWith(int style, double hours, const std::string& separator)
   const char* suffix = Suffix(style, h < 12);
   if (h > 12) h -= 12;
   if (h == 0) h = 12;
-  std::string text = std::to_string(h) + separator + (hm.Minute < 10 ? "0" : "") +
-                     std::to_string(hm.Minute) + suffix;
-  return text.substr(0, 14);
+  // Built in one buffer: "h" separator "mm" suffix, at most 14 characters.
+  char number[12];
+  std::string text;
+  text.reserve(32);
+  text.append(number, std::to_chars(number, number + sizeof number, h).ptr);
+  text += separator;
+  if (hm.Minute < 10) text += '0';
+  text.append(number, std::to_chars(number, number + sizeof number, hm.Minute).ptr);
+  text += suffix;
+  if (text.size() > 14) text.resize(14);
+  return text;
 }
 
 std::string ClockText(int style, double hours) {
