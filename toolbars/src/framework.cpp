@@ -7,6 +7,7 @@
 #include "platform/dkhook.h"
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
+#include "theme/dkxdefaulttheme.h"
 #include "theme/themeregistry.h"
 #include "theme/thememanager.h"
 
@@ -58,8 +59,15 @@ void StopThemes() {
   UnloadUxTheme();
 }
 
+void StartDefaultTheme() { CreateDefaultThemeCaptionFont(); }
+void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
+
+// The themed layer; for now it only registers the Default theme.
+void StartThemed() { RegisterDefaultTheme(); }
+void StopThemed() {}
+
 // Later units take their places here: the accessibility unit and the item tree's font before
-// the utilities; the default theme and the themed layer after the themes unit. The animation
+// the utilities; the themed layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
@@ -68,6 +76,8 @@ const TUnit kUnits[] = {
     {"DkItem", StartItems, StopItems},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
+    {"DkxDefaultTheme", StartDefaultTheme, StopDefaultTheme},
+    {"Dkx", StartThemed, StopThemed},
 };
 
 bool g_started = false;

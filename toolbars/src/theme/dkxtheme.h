@@ -128,12 +128,45 @@ struct TDkxPopupPaintInfo {
 };
 static_assert(sizeof(TDkxPopupPaintInfo) == 40, "the popup record is 40 bytes");
 
-// Records of the floating windows, dock panels and edit items: defined by the windows that
-// fill them (docks and floating windows; this system has no dock panels or edit items).
-struct TDkxWindowPaintInfo;
-struct TDkxDockPanelPaintInfo;
-struct TDkxEditPaintInfo;
-struct TDkxEditButtonPaintInfo;
+// Caption and frame flags of a floating window or a dock panel.
+enum : uint32_t { wfShowCaption = 0x1, wfShowBorder = 0x2, wfActive = 0x4, wfCloseButton = 0x8 };
+
+// What a floating window's frame is painted from (filled by the floating parent, zeroed first).
+struct TDkxWindowPaintInfo {
+  HWND FrameWindow;
+  HWND ToolbarWindow;
+  int32_t ViewType;
+  int32_t ClientWidth, ClientHeight;
+  const char* Caption;  // nullptr: none
+  TColor EffectiveColour;
+  int32_t CloseButtonState;  // 0 none, 1 shown, 3 hot, 5 held down
+  uint32_t Flags;            // wf* bits
+};
+
+// A dock panel's caption strip and border (this system has no dock panels).
+struct TDkxDockPanelPaintInfo {
+  HWND Window;
+  int32_t ViewType;
+  const char* Caption;
+  int32_t CloseButtonState;
+  uint32_t Flags;
+};
+
+// The button part of an edit-like item (this system has no edit items): kind 1 drop-down,
+// 2 spin; state bits below.
+enum : int32_t { ebDropDown = 1, ebSpin = 2 };
+enum : int32_t { ebsHot = 0x1, ebsPushed = 0x2, ebsUpperPushed = 0x4, ebsLowerPushed = 0x8 };
+struct TDkxEditButtonPaintInfo {
+  int32_t Kind;
+  int32_t State;
+};
+struct TDkxEditPaintInfo {
+  int32_t ButtonWidth;  // 0: no button
+  TDkxEditButtonPaintInfo Button;
+};
+
+// State bits of DrawStockControl.
+enum : int32_t { scChecked = 0x1, scDisabled = 0x2, scHot = 0x4, scPushed = 0x8 };
 
 // A theme: every colour, size and margin question of the themed layer, and every painting.
 class TDkxTheme : public TDkxSystemChangeListener {
