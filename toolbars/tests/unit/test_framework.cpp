@@ -17,8 +17,8 @@ TEST(Framework, ShutdownUndoesTheStartAndAStartMakesItAgain) {
   dk::FrameworkInit();  // a second start does nothing
   EXPECT_EQ(dk::ThemeManager(), before);
   HWND wnd = before->Handle();
-  dk::RegisterTheme("Default", dk::ThemeClassOf<dktest::TTestTheme>());
-  dk::AcquireTheme("Default");
+  dk::RegisterTheme("Test", dk::ThemeClassOf<dktest::TTestTheme>());
+  dk::AcquireTheme("Test");
 
   dk::FrameworkShutdown();
   EXPECT_FALSE(dk::FrameworkStarted());
@@ -38,7 +38,8 @@ TEST(Framework, ShutdownUndoesTheStartAndAStartMakesItAgain) {
   EXPECT_NE(dk::DkxOptional().AlphaBlend, nullptr);
   EXPECT_NE(dk::DkxOptional().GradientFill, nullptr);
   EXPECT_NE(dk::DkxOptional().UpdateLayeredWindow, nullptr);
-  EXPECT_FALSE(dk::IsThemeRegistered("Default"));
+  EXPECT_EQ(dk::RegisteredThemeCount(), 1);  // Default again, the test theme gone
+  EXPECT_TRUE(dk::IsThemeRegistered("Default"));
 }
 
 }  // namespace
