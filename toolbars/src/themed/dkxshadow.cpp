@@ -5,6 +5,7 @@
 #include "platform/dkcommon.h"
 #include "platform/dkxutils.h"
 #include "platform/winhandles.h"
+#include "theme/thememanager.h"
 
 namespace dk {
 
@@ -138,6 +139,11 @@ int TShadows::Count() const {
   int n = 0;
   for (const auto& strip : strips_) n += strip != nullptr;
   return n;
+}
+
+std::unique_ptr<TShadows> CreatePopupShadows(int shadowKind, const RECT& popup, const RECT& opener) {
+  if (!UsesDrawnShadows(shadowKind, SystemQueries().Version())) return nullptr;
+  return std::make_unique<TShadows>(popup, opener, kPopupShadowSize, ThemeVariables().LowColour, kPopupShadowOpacity);
 }
 
 }  // namespace dk

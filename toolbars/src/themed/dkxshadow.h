@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "classlib/controls.h"
+#include "platform/sysqueries.h"
 
 namespace dk {
 
@@ -50,6 +51,12 @@ int StraightAlpha(int pos, int extent);
 int CornerAlpha(int b, int d, int m);
 // Fills a width x height strip's pixels (rows top down; alpha in the top byte, colour 0).
 void FillShadowAlpha(uint32_t* pixels, int width, int height, bool horizontal, uint8_t corners);
+
+// A theme's shadow kind asks for drawn shadows: 2, or 3 on NT-family systems of version 5 or later.
+bool UsesDrawnShadows(int shadowKind, const TOsVersion& version);
+// What a themed popup gives its shadows.
+constexpr int kPopupShadowSize = 4;
+constexpr uint8_t kPopupShadowOpacity = 61;
 
 // ---- Windows --------------------------------------------------------------------------------
 
@@ -111,5 +118,9 @@ class TShadows {
   std::array<std::unique_ptr<TShadow, cl::TComponentDeleter>, kShadowSlots> strips_;
   bool saveBits_ = false;
 };
+
+// The drawn shadows of a popup and its opener (screen rectangles), as a themed popup makes them
+// for its theme's shadow kind; nullptr when the kind asks for none. Plain on a low-colour display.
+std::unique_ptr<TShadows> CreatePopupShadows(int shadowKind, const RECT& popup, const RECT& opener);
 
 }  // namespace dk

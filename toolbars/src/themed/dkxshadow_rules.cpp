@@ -57,6 +57,8 @@ TShadowPlacement PlaceShadows(const RECT& popup, const RECT& opener, int s) {
   return p;
 }
 
+bool UsesDrawnShadows(int kind, const TOsVersion& v) { return kind == 2 || (kind == 3 && v.Nt && v.Major >= 5); }
+
 int EffectiveShadowSize(int size, bool plain, bool canBlend) { return plain || !canBlend ? size / 2 : size; }
 
 TShadowMode ShadowModeFor(bool plain, bool hasLayeredUpdate, bool hasAlphaBlend) {

@@ -134,6 +134,17 @@ TEST(ShadowSizeAndMode, HalvedWithoutBlendingAndTheModeByWhatIsBound) {
   for (const Case& c : cases) EXPECT_EQ(dk::ShadowModeFor(c.Plain, c.Layered, c.Blend), c.Mode);
 }
 
+TEST(ShadowKinds, DrawnForKindTwoAndForThreeOnNtFive) {
+  const dk::TOsVersion nt5{true, 5, 0}, nt4{true, 4, 0}, win98{false, 4, 10};
+  struct Case {
+    int Kind;
+    dk::TOsVersion Version;
+    bool Drawn;
+  } cases[] = {{0, nt5, false}, {1, nt5, false}, {2, nt5, true}, {2, win98, true},
+               {3, nt5, true},  {3, nt4, false}, {3, win98, false}, {4, nt5, false}};
+  for (const Case& c : cases) EXPECT_EQ(dk::UsesDrawnShadows(c.Kind, c.Version), c.Drawn) << c.Kind;
+}
+
 TEST(ShadowAlpha, StraightPartsAndCorners) {
   EXPECT_EQ(dk::StraightAlpha(0, 4), 255);
   EXPECT_EQ(dk::StraightAlpha(1, 4), 191);

@@ -7,47 +7,15 @@
 
 #include "platform/dkcommon.h"
 #include "platform/dkxutils.h"
+#include "support/surface.h"
 #include "theme/thememanager.h"
 #include "winharness.h"
 
 namespace {
 
+using dktest::Surface;
 using cl::RGBColor;
 using cl::TColor;
-
-// A 32-bit memory bitmap read back as RGB colours.
-struct Surface {
-  cl::TBitmap bitmap;
-  Surface(int w, int h, TColor fill = cl::clWhite) {
-    bitmap.SetPixelFormat(cl::TPixelFormat::pf32bit);
-    bitmap.SetSize(w, h);
-    Fill(fill);
-  }
-  HDC DC() { return bitmap.Canvas().Handle(); }
-  cl::TCanvas& Canvas() { return bitmap.Canvas(); }
-  void Fill(TColor c) {
-    RECT r{0, 0, bitmap.Width(), bitmap.Height()};
-    dk::FillRectColour(DC(), r, c);
-  }
-  uint32_t Raw(int x, int y) {
-    GdiFlush();
-    return static_cast<uint32_t*>(bitmap.ScanLine(y))[x] & 0xFFFFFF;
-  }
-  TColor At(int x, int y) {
-    uint32_t p = Raw(x, y);
-    return RGBColor((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  std::vector<uint32_t> All() {
-    std::vector<uint32_t> v;
-    for (int y = 0; y < bitmap.Height(); ++y)
-      for (int x = 0; x < bitmap.Width(); ++x) v.push_back(Raw(x, y));
-    return v;
-  }
-  void Save(const char* name) {
-    RECT r{0, 0, bitmap.Width(), bitmap.Height()};
-    harness::SaveDcArea(DC(), r, harness::ArtefactPath(name));
-  }
-};
 
 TEST(Primitives, NoColourDrawsNothing) {
   Surface s(20, 20, cl::clWhite);
