@@ -262,7 +262,9 @@ void TDkxDefaultTheme::DrawSeparatorLine(TCanvas& canvas, const RECT& rect, cons
   if (!item.Enabled) return;  // a blank separator
   HDC dc = canvas.Handle();
   if (!IsPopupMenuView(item.ViewType)) {
-    const int part = horizontal ? kToolbarSeparatorPart : kToolbarSeparatorVertPart;
+    // The published parts by the toolbar they serve: the separator of a horizontal toolbar (5)
+    // is a vertical line, that of a vertical toolbar (6) a horizontal one.
+    const int part = horizontal ? kToolbarSeparatorVertPart : kToolbarSeparatorPart;
     if (DrawStyled(StyledPart(vsToolbar, part), dc, part, 1, rect)) return;
   }
   RECT line = SeparatorLineRect(rect, item, horizontal, lineSeparator);
