@@ -73,8 +73,8 @@ class TThemeGallery {
 
   std::vector<TGalleryCell> Cells;
 
- private:
   using TItem = dk::TDkxItemPaintState;
+  // An item record as the themed viewers fill it, the application active.
   static TItem Item(int32_t viewType, int32_t options, bool enabled = true, uint8_t hover = dk::hvNone) {
     TItem i{};
     i.ViewType = viewType;
@@ -83,6 +83,8 @@ class TThemeGallery {
     i.Hover = hover;
     return i;
   }
+
+ private:
   static TItem With(TItem i, const std::function<void(TItem&)>& change) {
     change(i);
     return i;

@@ -29,12 +29,7 @@ bool Uniform(Surface& s, TColor c) {
 }
 
 TDkxItemPaintState Item(int32_t viewType, int32_t options, bool enabled = true, uint8_t hover = dk::hvNone) {
-  TDkxItemPaintState i{};
-  i.ViewType = viewType;
-  i.Options = options | dk::ioAppActive;
-  i.Enabled = enabled;
-  i.Hover = hover;
-  return i;
+  return dktest::TThemeGallery::Item(viewType, options, enabled, hover);
 }
 
 // Flat menus set through the system's setter (not kept), the manager refreshed.
@@ -60,7 +55,16 @@ class DefaultThemeClassic : public testing::Test {
     ASSERT_FALSE(dk::ThemeVariables().VisualStylesActive) << "the test prefix has the classic look";
     theme = std::make_unique<dk::TDkxDefaultTheme>("Default");
   }
+  // A popup menu's frame painted into a 40 x 40 surface.
+  Surface& PopupFrame() {
+    frame = std::make_unique<Surface>(40, 40, cl::clWindow);
+    dk::TDkxPopupPaintInfo popup{};
+    popup.ViewType = dk::vtPopupMenu;
+    theme->DrawPopupFrame(frame->Canvas(), RECT{0, 0, 40, 40}, popup);
+    return *frame;
+  }
   std::unique_ptr<dk::TDkxDefaultTheme> theme;
+  std::unique_ptr<Surface> frame;
 };
 
 TEST_F(DefaultThemeClassic, EveryOperationPaintsInBothMenuStyles) {
@@ -163,10 +167,7 @@ TEST_F(DefaultThemeClassic, FixedColours) {
     EXPECT_EQ(m.At(1, 10), Sys(COLOR_HIGHLIGHT));
     EXPECT_EQ(m.At(58, 10), Sys(COLOR_HIGHLIGHT));
     // The flat popup frame: a 3D-shadow ring, then the menu colour.
-    Surface f(40, 40, cl::clWindow);
-    dk::TDkxPopupPaintInfo popup{};
-    popup.ViewType = dk::vtPopupMenu;
-    theme->DrawPopupFrame(f.Canvas(), RECT{0, 0, 40, 40}, popup);
+    Surface& f = PopupFrame();
     EXPECT_EQ(f.At(0, 20), Sys(COLOR_BTNSHADOW));
     EXPECT_EQ(f.At(1, 20), Sys(COLOR_MENU));
     EXPECT_EQ(f.At(2, 20), Sys(COLOR_MENU));
@@ -174,10 +175,7 @@ TEST_F(DefaultThemeClassic, FixedColours) {
   {
     FlatMenus menus(false);
     // A raised edge, then the menu colour.
-    Surface f(40, 40, cl::clWindow);
-    dk::TDkxPopupPaintInfo popup{};
-    popup.ViewType = dk::vtPopupMenu;
-    theme->DrawPopupFrame(f.Canvas(), RECT{0, 0, 40, 40}, popup);
+    Surface& f = PopupFrame();
     EXPECT_EQ(f.At(0, 20), Sys(COLOR_3DLIGHT));
     EXPECT_EQ(f.At(1, 20), Sys(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(f.At(39, 20), Sys(COLOR_3DDKSHADOW));
