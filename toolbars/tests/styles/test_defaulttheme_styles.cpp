@@ -10,6 +10,7 @@
 #include "support/surface.h"
 #include "support/themegallery.h"
 #include "theme/dkxdefaulttheme.h"
+#include "theme/dkxdefaulttheme_vs.h"
 #include "theme/thememanager.h"
 #include "winharness.h"
 
@@ -47,6 +48,11 @@ TEST(DefaultThemeStyles, AnswersFromTheStyleAndTheClassicLookWithTheFlagOff) {
   EXPECT_EQ(theme.BarFace(), dk::ThemeVariables().ToolbarColour);
   EXPECT_EQ(theme.StatusFace(), cl::clBtnFace);  // the style gives no status fill colour
   EXPECT_EQ(theme.PopupShadowKind(), 1);
+  // Element by element: a class that did not open, or a part the style lacks, is drawn classic.
+  EXPECT_NE(dk::StyledPart(dk::vsToolbar, 1), nullptr);
+  EXPECT_NE(dk::StyledPart(dk::vsRebar, 0), nullptr);
+  EXPECT_EQ(dk::StyledPart(dk::vsToolbar, 99), nullptr);
+  EXPECT_EQ(dk::StyledPart(dk::vsExplorerBar, 0), nullptr);
 
   dktest::TThemeGallery gallery(theme);
   std::unique_ptr<Surface> styled = gallery.Paint(false);
@@ -55,6 +61,7 @@ TEST(DefaultThemeStyles, AnswersFromTheStyleAndTheClassicLookWithTheFlagOff) {
     EXPECT_TRUE(dktest::TThemeGallery::Painted(*styled, cell.Rect)) << cell.Name;
 
   Switch(false);
+  EXPECT_EQ(dk::StyledPart(dk::vsToolbar, 1), nullptr);
   EXPECT_FALSE(theme.BooleanMetric(5));
   EXPECT_EQ(theme.IntegerMetric(10), 11);
   EXPECT_TRUE(EqualRect(&static_cast<const RECT&>(Margins(theme, 1)), &static_cast<const RECT&>(RECT{2, 2, 2, 2})));
