@@ -114,6 +114,7 @@ TDkView::TDkView(cl::TComponent* owner, TDkView* parentView, TDkCustomItem* pare
 }
 
 TDkView::~TDkView() {
+  DetachAccObject();
   if (!IsDestroying()) Destroying();
   CloseSubmenus();
   if (parentView_ && parentView_->IsToolbar()) {
