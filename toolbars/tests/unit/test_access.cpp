@@ -10,6 +10,7 @@
 #include "classlib/forms.h"
 #include "platform/sysqueries.h"
 #include "support/itemfixtures.h"
+#include "toolbars/framework.h"
 
 using namespace dk;
 using dktest::TFakeMetrics;
@@ -495,16 +496,21 @@ TEST_F(Access, WithoutTheLibraryNothingIsCreated) {
   EXPECT_FALSE(view->AnswerObjectRequest(0, OBJID_WINDOW, r));  // only the client object
 }
 
-TEST(AccessCom, TheMainThreadIsInitialisedApartmentThreaded) {
-  // The framework's start-up added the step that the application's initialisation ran.
-  EXPECT_TRUE(AccComInitialized());
+TEST(AccessCom, TheStartUpChainInitialisesTheMainThreadApartmentThreadedAndTheShutDownReleasesIt) {
+  using TGetApartmentType = HRESULT(WINAPI*)(APTTYPE*, APTTYPEQUALIFIER*);
+  auto apartment = reinterpret_cast<TGetApartmentType>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ole32.dll"), "CoGetApartmentType")));
+  ASSERT_NE(apartment, nullptr);
   APTTYPE type;
   APTTYPEQUALIFIER qualifier;
-  using TGetApartmentType = HRESULT(WINAPI*)(APTTYPE*, APTTYPEQUALIFIER*);
-  auto get = reinterpret_cast<TGetApartmentType>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ole32.dll"), "CoGetApartmentType")));
-  if (!get) GTEST_SKIP() << "no apartment query";
-  ASSERT_EQ(get(&type, &qualifier), S_OK);
+  dk::FrameworkShutdown();
+  EXPECT_FALSE(AccComInitialized());
+  EXPECT_EQ(apartment(&type, &qualifier), CO_E_NOTINITIALIZED);
+  dk::FrameworkInit();
+  EXPECT_FALSE(AccComInitialized());  // a step of the application's initialisation
+  cl::Application()->Initialize();
+  EXPECT_TRUE(AccComInitialized());
+  ASSERT_EQ(apartment(&type, &qualifier), S_OK);
   EXPECT_TRUE(type == APTTYPE_STA || type == APTTYPE_MAINSTA);
 }
 
