@@ -22,7 +22,8 @@ using harness::TAccRef;
 
 namespace {
 
-// The menu loop as the runtime starts it for the keyboard: the selected item executed at once.
+// The start of the menu loop as the runtime runs it for the keyboard: the selected item executed
+// at once (any other run ends at once).
 void ExecuteAtOnceLoop(TDkView& view, bool, bool, bool executeAtOnce, bool givePriority) {
   if (executeAtOnce) view.ExecuteSelected(givePriority);
 }
@@ -73,13 +74,13 @@ struct TItemHost {
   }
 };
 
-// One active host for the suite; the menu loop stands in for the runtime's.
+// One active host for the suite; without the menu runtime's loop a stand-in runs.
 struct AccessWindow : testing::Test {
   static TItemHost* items;
   static TDkModalLoop savedLoop;
   static void SetUpTestSuite() {
     savedLoop = ModalLoop();
-    ModalLoop() = ExecuteAtOnceLoop;
+    if (!ModalLoop()) ModalLoop() = ExecuteAtOnceLoop;
     items = new TItemHost;
     items->MakeHost(true);
   }
@@ -195,7 +196,10 @@ TEST_F(AccessWindow, TheDefaultActionRunsTheItem) {
   EXPECT_EQ(save->accSelect(SELFLAG_TAKEFOCUS, Self()), S_OK);
   EXPECT_EQ(View().Selected(), View().ViewerOf(items->save));
   EXPECT_NE(harness::AccRead(save.Get()).State & STATE_SYSTEM_HOTTRACKED, 0);
-  harness::PumpWaiting();  // the posted select step enters the (stand-in) loop, which ends at once
+  // The posted select step enters the menu loop the keyboard way, which Esc ends.
+  PostMessageA(Wnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+  harness::PumpUntil([&] { return !(View().State() & vsModal) && View().Selected() == nullptr; }, 5000);
+  EXPECT_EQ(View().Selected(), nullptr);
   EXPECT_EQ(items->clicks, 1);
 
   // In a menu bar the action is Execute, and the bar tells the Alt key.
