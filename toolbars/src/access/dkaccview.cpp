@@ -90,7 +90,8 @@ int ViewAccRole(TDkView* view) {
 // ---- the view's side ---------------------------------------------------------------------------
 
 TDkViewAccObject* TDkView::AccObject() {
-  if (!accObject_ && AccessibilityAvailable()) accObject_ = new TDkViewAccObject(this);
+  // None is made for a view that is going (a request from inside its destruction).
+  if (!accObject_ && !IsDestroying() && AccessibilityAvailable()) accObject_ = new TDkViewAccObject(this);
   return accObject_;
 }
 

@@ -80,11 +80,12 @@ void RunViewerAccStep(TDkItemViewer* viewer, bool execute) {
 // ---- the viewer's side -------------------------------------------------------------------------
 
 TDkItemViewerAccObject* TDkItemViewer::AccObject() {
-  if (!accObject_ && AccessibilityAvailable()) accObject_ = new TDkItemViewerAccObject(this);
+  if (!accObject_ && !accGone_ && AccessibilityAvailable()) accObject_ = new TDkItemViewerAccObject(this);
   return accObject_;
 }
 
 void TDkItemViewer::DetachAccObject() {
+  accGone_ = true;
   TDkItemViewerAccObject* object = accObject_;
   accObject_ = nullptr;
   if (!object) return;

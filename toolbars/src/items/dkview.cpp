@@ -114,8 +114,8 @@ TDkView::TDkView(cl::TComponent* owner, TDkView* parentView, TDkCustomItem* pare
 }
 
 TDkView::~TDkView() {
-  DetachAccObject();
   if (!IsDestroying()) Destroying();
+  DetachAccObject();
   CloseSubmenus();
   if (parentView_ && parentView_->IsToolbar()) {
     parentView_->state_ |= vsChildPopupGone;

@@ -98,6 +98,7 @@ class TDkItemViewer : public TDkDeferredTarget {
  private:
   void DetachAccObject();
   TDkItemViewerAccObject* accObject_ = nullptr;
+  bool accGone_ = false;  // detached for good: the viewer is going
 };
 
 class TDkSeparatorItemViewer : public TDkItemViewer {

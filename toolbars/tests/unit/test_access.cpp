@@ -415,6 +415,45 @@ TEST_F(Access, EveryMethodAnswersFailOnceTheViewIsGone) {
   EXPECT_EQ(LiveViewAccObjects(), 0);
 }
 
+// A popup view that asks its parent for the parent's object while it goes.
+class TAskingView : public TDkView {
+ public:
+  using TDkView::TDkView;
+  TDkViewAccObject** Answer = nullptr;
+  ~TAskingView() override {
+    if (Answer && ParentView()) *Answer = ParentView()->AccObject();
+  }
+};
+class TAskingItem : public TTestItem {
+ public:
+  TAskingItem(cl::TComponent* owner, TDkViewAccObject** answer)
+      : TTestItem(owner, "Asking", tbisSubmenu), answer_(answer) {}
+  TDkPopupWindowBase* OpenPopup(TDkView* parentView, TDkItemViewer* parentViewer, bool, bool, bool, POINT,
+                                int) override {
+    auto* view = new TAskingView(nullptr, parentView, this, nullptr, false, false, false);
+    view->Answer = answer_;
+    parentView->SetOpenPopup(parentViewer, view, nullptr);
+    return nullptr;
+  }
+
+ private:
+  TDkViewAccObject** answer_;
+};
+
+TEST_F(Access, AViewThatIsGoingMakesNoNewObject) {
+  TDkViewAccObject* answer = reinterpret_cast<TDkViewAccObject*>(1);
+  auto* item = new TAskingItem(owner.get(), &answer);
+  root->Add(item);
+  MakeView(true);
+  ASSERT_NE(view->AccObject(), nullptr);
+  int live = LiveAccObjects();
+  view->Select(view->ViewerOf(item), false);
+  ASSERT_TRUE(view->OpenSubmenu(false));
+  view.reset();  // closing its submenu, the popup asks the view for its object
+  EXPECT_EQ(answer, nullptr);
+  EXPECT_EQ(LiveAccObjects(), live - 1);
+}
+
 TEST_F(Access, ChildIdentifiersOtherThanAFourByteIntegerAreInvalid) {
   TTestItem* item = Add("Item");
   MakeView(true);
