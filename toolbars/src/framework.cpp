@@ -1,6 +1,8 @@
 // The framework's units in their start-up order; shut-down runs them backwards.
 #include "toolbars/framework.h"
 
+#include "access/dkacc.h"
+#include "classlib/forms.h"
 #include "items/dkitem.h"
 #include "platform/dkanim.h"
 #include "platform/dkcommon.h"
@@ -39,6 +41,10 @@ void StartItems() {}
 // The deferred-click window and slots of this thread go at shut-down.
 void StopItems() { DestroyDeferredClickWindow(); }
 
+// COM for the main thread comes with the application's initialisation, after the steps before it.
+void StartAccess() { cl::Application()->AddInitProc(AccInitializeCom); }
+void StopAccess() { AccFinalize(); }
+
 void StartUtils() {
   BindOptionalFunctions();
   CreateHelperObjects();
@@ -66,14 +72,15 @@ void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 void StartThemed() { RegisterDefaultTheme(); }
 void StopThemed() {}
 
-// Later units take their places here: the accessibility unit and the item tree's font before
-// the utilities; the themed layer's nexus, menu animation and sound thread in "Dkx". The animation
+// Later units take their places here: the item tree's font before the utilities; the themed
+// layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
     {"DkAnim", StartAnim, StopAnim},
     {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},
+    {"DkAcc", StartAccess, StopAccess},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
     {"DkxDefaultTheme", StartDefaultTheme, StopDefaultTheme},
