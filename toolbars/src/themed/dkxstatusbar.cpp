@@ -14,14 +14,6 @@ namespace dk {
 
 namespace {
 
-TDkxTheme* g_theme = nullptr;
-std::vector<TDkxCustomStatusBar*> g_bars;
-
-void JoinBars(TDkxCustomStatusBar* bar) {
-  if (std::find(g_bars.begin(), g_bars.end(), bar) == g_bars.end()) g_bars.push_back(bar);
-}
-void LeaveBars(TDkxCustomStatusBar* bar) { std::erase(g_bars, bar); }
-
 int ClampPercent(int value) { return std::clamp(value, 0, 100); }
 
 UINT AlignmentFormat(cl::TAlignment a) {
@@ -50,21 +42,12 @@ int PanelFlags(bool enabled) { return tfStatusView | (enabled ? 0 : tfDisabled);
 
 }  // namespace
 
-TDkxTheme* StatusBarTheme() { return g_theme; }
-
-void SetStatusBarTheme(TDkxTheme* theme) {
-  g_theme = theme;
-  std::vector<TDkxCustomStatusBar*> bars = g_bars;  // a bar may go while it is told
-  for (WPARAM code : {tnColours, tnMetrics, tnTheme}) {
-    for (TDkxCustomStatusBar* bar : bars) {
-      if (std::find(g_bars.begin(), g_bars.end(), bar) != g_bars.end()) bar->Perform(ThemeChangeMessage, code, 1);
-    }
-  }
-}
-
 // ---- TDkxStatusPanel ------------------------------------------------------------------------
 
-TDkxStatusPanel::TDkxStatusPanel(cl::TCollection* collection) : cl::TCollectionItem(collection) {}
+TDkxStatusPanel::TDkxStatusPanel(cl::TCollection* collection)
+    : cl::TCollectionItem(collection), fontSettings_(std::make_unique<TFontSettings>()) {
+  fontSettings_->OnOwnerChange = [this] { Changed(false); };
+}
 
 TDkxStatusPanel::~TDkxStatusPanel() {
   auto* w = dynamic_cast<cl::TWinControl*>(control_);
@@ -172,6 +155,9 @@ void TDkxStatusPanel::Assign(const cl::TPersistent* source) {
   caption_ = other->caption_;
   enabled_ = other->enabled_;
   framed_ = other->framed_;
+  fontSettings_->OnOwnerChange = nullptr;
+  fontSettings_->Assign(other->fontSettings_.get());
+  fontSettings_->OnOwnerChange = [this] { Changed(false); };
   hint_ = other->hint_;
   imageIndex_ = other->imageIndex_;
   maxSize_ = other->maxSize_;
@@ -210,18 +196,18 @@ TDkxCustomStatusBar::TDkxCustomStatusBar(cl::TComponent* owner) : cl::TCustomCon
   DoubleBuffered = true;
   SetBounds(Left(), Top(), 150, 22);
   SetAlign(cl::TAlign::alBottom);
-  JoinBars(this);
+  AddThemeNotify(this);
 }
 
 TDkxCustomStatusBar::~TDkxCustomStatusBar() {
-  LeaveBars(this);
+  RemoveThemeNotify(this);
   if (images_) images_->UnRegisterChanges(imageLink_.get());
   imageLink_.reset();
   panels_.reset();
 }
 
 void TDkxCustomStatusBar::BeforeDestruction() {
-  LeaveBars(this);
+  RemoveThemeNotify(this);
   cl::TCustomControl::BeforeDestruction();
 }
 
@@ -402,6 +388,7 @@ void TDkxCustomStatusBar::Paint() {
       if (p->framed_) theme->DrawStatusBarPart(canvas, p->rect_, p->last_ ? 2 : 1);
       canvas.Font().Assign(&Font());
       canvas.Font().SetColor(ThemeTextColour(*theme, PanelFlags(p->enabled_)));
+      ApplyFontSettings(canvas.Font(), *p->fontSettings_);
       AdjustPanelFont(p, canvas.Font());
       RECT content = p->rect_;
       AdjustContentRect(p, content);
@@ -474,7 +461,7 @@ void TDkxCustomStatusBar::HintShow(cl::THintInfo& info) {
 
 void TDkxCustomStatusBar::WndProc(cl::TMessage& m) {
   switch (m.Msg) {
-    case ThemeChangeMessage:
+    case StatusBarThemeChange:
       if (useSystemFont_ && m.WParam == tnMetrics) ApplySystemFont();
       UpdatePanels();
       m.Result = 0;

@@ -13,20 +13,17 @@
 #include "classlib/imagelist.h"
 #include "classlib/stdctrls.h"
 #include "theme/dkxtheme.h"
+#include "themed/dkxhelpers.h"
+#include "themed/dkxitem.h"
 
 namespace dk {
 
 class TDkxCustomStatusBar;
 class TDkxStatusPanels;
 
-// The theme-change broadcast every themed control receives (wParam 1, 2, 3 as the theme
+// The theme-change broadcast the bar receives as a listed control (wParam 1, 2, 3 as the theme
 // manager's codes; lParam 1 after a switch of the theme, 0 after a system change).
-constexpr UINT ThemeChangeMessage = 0x53A;
-
-// The theme the status bars paint with. The themed layer's current theme belongs here; whoever
-// holds it sets it, and every live bar gets ThemeChangeMessage 1, 2, 3 (lParam 1) on a change.
-TDkxTheme* StatusBarTheme();
-void SetStatusBarTheme(TDkxTheme* theme);
+constexpr UINT StatusBarThemeChange = 0x53A;
 
 enum class TTextTruncation { twNone, twEndEllipsis, twPathEllipsis };
 
@@ -49,6 +46,9 @@ class TDkxStatusPanel : public cl::TCollectionItem {
   void SetEnabled(bool value);
   bool Framed() const { return framed_; }
   void SetFramed(bool value);
+  // Changes to the bar's font for this panel; a change repaints. Setting copies the values.
+  TFontSettings& FontSettings() const { return *fontSettings_; }
+  void SetFontSettings(const TFontSettings& value) { fontSettings_->Assign(&value); }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& value) { hint_ = value; }
   // Repaints only when the bar has images.
@@ -83,6 +83,7 @@ class TDkxStatusPanel : public cl::TCollectionItem {
   cl::TAlignment alignment_ = cl::TAlignment::taLeftJustify;
   std::string caption_;
   cl::TControl* control_ = nullptr;
+  std::unique_ptr<TFontSettings> fontSettings_;
   bool enabled_ = true, framed_ = true;
   std::string hint_;
   int imageIndex_ = -1, maxSize_ = 0, viewPriority_ = 100, size_ = 50, stretchPriority_ = 0;
@@ -154,7 +155,7 @@ class TDkxCustomStatusBar : public cl::TCustomControl {
   // SizeGrip set, the form in its normal state and the bar's client corner on the form's.
   bool SizeGripShown();
   RECT SizeGripRect();
-  TDkxTheme* Theme() const { return StatusBarTheme(); }
+  TDkxTheme* Theme() const { return CurrentTheme(); }
 
   void Click() override;
   void DblClick() override;

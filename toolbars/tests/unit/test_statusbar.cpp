@@ -22,6 +22,9 @@ struct TCaptionCall {
   std::string Text;
   UINT Format;
   TDkxItemPaintState State;
+  cl::TColor FontColour;
+  bool Bold;
+  int FontSize;
 };
 struct TImageCall {
   RECT Rect;
@@ -42,9 +45,10 @@ class TRecordingTheme : public dktest::TTestTheme {
   std::vector<TImageCall> Images;
   std::vector<TPartCall> Parts;
   void MarginsFor(int id, RECT& m) override { m = id == mgStatusPanel ? RECT{1, 1, 3, 1} : RECT{0, 0, 0, 0}; }
-  void DrawItemCaption(TCanvas&, const RECT& r, const TItem& item, const std::string& text, UINT format,
+  void DrawItemCaption(TCanvas& canvas, const RECT& r, const TItem& item, const std::string& text, UINT format,
                        bool) override {
-    Captions.push_back({r, text, format, item});
+    Captions.push_back({r, text, format, item, canvas.Font().Color(),
+                        (canvas.Font().Style() & cl::fsBold) != 0, canvas.Font().Size()});
   }
   void DrawItemImage(TCanvas&, const RECT& r, const TItem& item, cl::TImageList*, int index) override {
     Images.push_back({r, index, item.Enabled});
@@ -56,10 +60,10 @@ struct StatusBar : testing::Test {
   TRecordingTheme theme;
   std::unique_ptr<TDkxStatusBar, cl::TComponentDeleter> bar{new TDkxStatusBar(nullptr)};
 
-  void SetUp() override { SetStatusBarTheme(&theme); }
+  void SetUp() override { SetCurrentTheme(&theme); }
   void TearDown() override {
     bar.reset();
-    SetStatusBarTheme(nullptr);
+    SetCurrentTheme(nullptr);
   }
   TDkxStatusPanel* Panel(int size, int view = 100, int stretch = 0, int maxSize = 0) {
     TDkxStatusPanel* p = bar->Panels()->Add();
@@ -282,6 +286,35 @@ TEST_F(StatusBar, UnframedPanelKeepsItsWholeRectangleAndSimplePanelShowsOneText)
   EXPECT_EQ(theme.Captions[0].Text, "Ready");
   EXPECT_TRUE(Same(theme.Captions[0].Rect, R(4, 2, 296, 22)));
   ASSERT_EQ(theme.Parts.size(), 1u);  // the background only
+}
+
+TEST_F(StatusBar, PanelFontIsTheBarsWithTheThemeColourThenFontSettingsThenTheEvent) {
+  bar->SetBounds(0, 0, 300, 22);
+  bar->Font().SetSize(8);
+  TDkxStatusPanel* p = Panel(100);
+  p->SetCaption("Fishing");
+  TDkxStatusPanel* q = Panel(100);
+  q->SetCaption("plain");
+  q->SetEnabled(false);
+  TFontSettings settings;
+  settings.SetBold(TTriState::tsTrue);
+  settings.SetSize(150);
+  p->SetFontSettings(settings);
+  EXPECT_EQ(p->FontSettings().Size(), 150);
+  int adjusted = 0;
+  bar->OnAdjustFont = [&](TDkxCustomStatusBar*, TDkxStatusPanel* panel, cl::TFont& font) {
+    ++adjusted;
+    if (panel == p) font.SetColor(cl::clRed);
+  };
+  PaintIntoBitmap();
+  ASSERT_EQ(theme.Captions.size(), 2u);
+  EXPECT_TRUE(theme.Captions[0].Bold);
+  EXPECT_EQ(theme.Captions[0].FontSize, 12);  // (8 x 150 + 50) div 100
+  EXPECT_EQ(theme.Captions[0].FontColour, cl::clRed);
+  EXPECT_FALSE(theme.Captions[1].Bold);
+  EXPECT_EQ(theme.Captions[1].FontSize, 8);
+  EXPECT_EQ(theme.Captions[1].FontColour, cl::clGrayText);  // the theme's colour for a disabled panel
+  EXPECT_EQ(adjusted, 2);
 }
 
 TEST(StatusBarHelpers, FlagsGiveTheThemeRecord) {
