@@ -459,6 +459,14 @@ void TDkxCustomStatusBar::HintShow(cl::THintInfo& info) {
   }
 }
 
+bool TDkxCustomStatusBar::HasHint() const {
+  if (cl::TCustomControl::HasHint()) return true;
+  for (int i = 0; i < panels_->Count(); ++i) {
+    if (!panels_->Items(i)->Hint().empty()) return true;
+  }
+  return false;
+}
+
 void TDkxCustomStatusBar::WndProc(cl::TMessage& m) {
   switch (m.Msg) {
     case StatusBarThemeChange:
@@ -482,6 +490,17 @@ void TDkxCustomStatusBar::WndProc(cl::TMessage& m) {
       }
       return;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+      // The system would size the bar itself; the press on the grip sizes the form instead.
+      if (m.WParam == HTBOTTOMRIGHT) {
+        if (cl::TCustomForm* form = cl::GetParentForm(this); form && form != static_cast<cl::TWinControl*>(this)) {
+          m.Result = SendMessageA(form->Handle(), m.Msg, m.WParam, m.LParam);
+          return;
+        }
+      }
+      cl::TCustomControl::WndProc(m);
+      return;
     default:
       cl::TCustomControl::WndProc(m);
   }

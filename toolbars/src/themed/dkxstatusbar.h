@@ -159,7 +159,9 @@ class TDkxCustomStatusBar : public cl::TCustomControl {
 
   void Click() override;
   void DblClick() override;
+  // The panel under the hint position gives the text and the rectangle.
   void HintShow(cl::THintInfo& info) override;
+  bool HasHint() const override;
   void WndProc(cl::TMessage& message) override;
   void Loaded() override;
   void FontChanged() override;
