@@ -426,6 +426,56 @@ TEST_F(StatusBar, SizeGripOnlyAtTheFormsClientCorner) {
   EXPECT_FALSE(bar->SizeGripShown());
 }
 
+TEST_F(StatusBar, ThemeChangeReadsTheMarginsAgainAndAFreedImageListIsForgotten) {
+  bar->SetBounds(0, 0, 300, 22);
+  Panel(100);
+  EXPECT_TRUE(Same(bar->PanelMargins(), R(1, 1, 3, 1)));
+  dktest::TTestTheme other("Other");  // margins 2 on every side
+  SetCurrentTheme(&other);
+  bar->Perform(StatusBarThemeChange, tnMetrics, 1);
+  EXPECT_TRUE(Same(bar->PanelMargins(), R(2, 2, 2, 2)));
+  SetCurrentTheme(&theme);
+  bar->Perform(StatusBarThemeChange, tnMetrics, 0);
+  EXPECT_TRUE(Same(bar->PanelMargins(), R(1, 1, 3, 1)));
+
+  cl::TImageList* images = ThreeImages(16);
+  bar->SetImages(images);
+  EXPECT_EQ(bar->Images(), images);
+  images->Free();
+  EXPECT_EQ(bar->Images(), nullptr);
+}
+
+TEST_F(StatusBar, SystemFontAndFixAlign) {
+  std::unique_ptr<cl::TForm, cl::TComponentDeleter> form(new cl::TForm(nullptr));
+  form->SetBounds(0, 0, 400, 300);
+  form->Font().SetName("Courier New");
+  bar->SetParent(form.get());
+  EXPECT_EQ(bar->Font().Name(), "Courier New");
+  bar->SetUseSystemFont(true);
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  EXPECT_EQ(bar->Font().Name(), metrics.lfStatusFont.lfFaceName);
+  bar->SetUseSystemFont(false);
+  EXPECT_EQ(bar->Font().Name(), "Courier New");
+
+  // A bottom control listed before the bar keeps the bottom edge, until the bar with FixAlign
+  // is shown again.
+  bar->SetParent(nullptr);
+  auto* other = new cl::TCustomControl(form.get());
+  other->SetHeight(30);
+  other->SetAlign(cl::TAlign::alBottom);
+  other->SetParent(form.get());
+  bar->SetParent(form.get());
+  EXPECT_EQ(bar->Top() + bar->Height(), other->Top());
+  bar->FixAlign = true;
+  bar->Hide();
+  bar->Show();
+  EXPECT_EQ(bar->Top() + bar->Height(), form->ClientHeight());
+  EXPECT_EQ(other->Top() + other->Height(), bar->Top());
+  bar->SetParent(nullptr);
+}
+
 TEST_F(StatusBar, PanelAssignCopiesTheProperties) {
   TDkxStatusPanel* a = Panel(75, 40, 30, 90);
   a->SetCaption("Fire");
