@@ -346,7 +346,7 @@ void TApplication::HintMouseMessage(TControl* control, POINT clientPos) {
   }
   hintControl_ = control;
   hintCursorRect_ = RECT{};
-  if (control->ShowHint() && control->HasHint()) {
+  if (control->ShowHint() && !control->Hint().empty()) {
     SetTimer(Handle(), kHintShowTimer, wasShowing ? HintShortPause : HintPause, nullptr);
   } else {
     KillTimer(Handle(), kHintShowTimer);

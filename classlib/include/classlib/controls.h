@@ -151,8 +151,6 @@ class TControl : public TComponent {
 
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint) { hint_ = hint; }
-  // Whether there is a hint to wait for: its Hint, or hints of its own parts (given in HintShow).
-  virtual bool HasHint() const { return !hint_.empty(); }
   // The effective flag (the parent's while ParentShowHint).
   bool ShowHint() const;
   void SetShowHint(bool value);

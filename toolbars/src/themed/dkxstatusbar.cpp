@@ -459,14 +459,6 @@ void TDkxCustomStatusBar::HintShow(cl::THintInfo& info) {
   }
 }
 
-bool TDkxCustomStatusBar::HasHint() const {
-  if (cl::TCustomControl::HasHint()) return true;
-  for (int i = 0; i < panels_->Count(); ++i) {
-    if (!panels_->Items(i)->Hint().empty()) return true;
-  }
-  return false;
-}
-
 void TDkxCustomStatusBar::WndProc(cl::TMessage& m) {
   switch (m.Msg) {
     case StatusBarThemeChange:

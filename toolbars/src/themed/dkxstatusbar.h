@@ -161,7 +161,6 @@ class TDkxCustomStatusBar : public cl::TCustomControl {
   void DblClick() override;
   // The panel under the hint position gives the text and the rectangle.
   void HintShow(cl::THintInfo& info) override;
-  bool HasHint() const override;
   void WndProc(cl::TMessage& message) override;
   void Loaded() override;
   void FontChanged() override;

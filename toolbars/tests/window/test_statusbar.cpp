@@ -153,6 +153,9 @@ struct StatusBarWindow : testing::Test {
     bar->Font().SetHeight(-11);
     bar->Font().SetColor(cl::clMenuText);
     bar->SetShowHint(true);
+    // The class library waits for a hint only over a control with one of its own; the panels'
+    // texts replace it in HintShow.
+    bar->SetHint("Status");
     bar->SetParent(form.get());
     bar->Panels()->BeginUpdate();
     for (const TPanelData& d : kPanels) {
@@ -424,7 +427,7 @@ TEST_F(StatusBarWindow, CaptionImageAndAlignmentChangesRepaintAndPrintGivesTheSa
   EXPECT_EQ(differ, 0);
 }
 
-TEST_F(StatusBarWindow, DisabledPanelAndDarkImagesInTheDefaultLookWhenItIsThere) {
+TEST_F(StatusBarWindow, DisabledPanelAndTheDarkImages) {
   Panel(6)->SetEnabled(false);
   std::unique_ptr<TPngImageList, cl::TComponentDeleter> dark(new TPngImageList(nullptr));
   LoadStatusImages(*dark, "StatusBarDark");
@@ -434,7 +437,11 @@ TEST_F(StatusBarWindow, DisabledPanelAndDarkImagesInTheDefaultLookWhenItIsThere)
   harness::PumpWaiting();
   Shot(*form, "toolbars-statusbar-dark.png");
   bar->SetImages(images.get());
+}
+
+TEST_F(StatusBarWindow, TheNinePanelsInTheDefaultLook) {
   if (!IsThemeRegistered("Default")) GTEST_SKIP() << "no Default theme in this build";
+  Panel(6)->SetEnabled(false);
   TDkxTheme* real = AcquireTheme("Default");
   SetCurrentTheme(real);
   bar->Perform(StatusBarThemeChange, tnTheme, 1);
