@@ -437,18 +437,24 @@ void TDkxCustomStatusBar::PaintPanel(const RECT& rect, TDkxStatusPanel* panel, b
   ThemeDrawText(*theme, canvas, r, panel->Caption(), format, flags);
 }
 
+namespace {
+
+// Where the pointer was when the message being handled was sent.
+POINT MessagePointer() {
+  DWORD pos = GetMessagePos();
+  return POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+}
+
+}  // namespace
+
 void TDkxCustomStatusBar::Click() {
   cl::TCustomControl::Click();
-  POINT p;
-  GetCursorPos(&p);
-  if (TDkxStatusPanel* panel = PanelAt(ScreenToClient(p))) PanelClick(panel);
+  if (TDkxStatusPanel* panel = PanelAt(ScreenToClient(MessagePointer()))) PanelClick(panel);
 }
 
 void TDkxCustomStatusBar::DblClick() {
   cl::TCustomControl::DblClick();
-  POINT p;
-  GetCursorPos(&p);
-  if (TDkxStatusPanel* panel = PanelAt(ScreenToClient(p))) PanelDblClick(panel);
+  if (TDkxStatusPanel* panel = PanelAt(ScreenToClient(MessagePointer()))) PanelDblClick(panel);
 }
 
 void TDkxCustomStatusBar::HintShow(cl::THintInfo& info) {
