@@ -653,7 +653,8 @@ void TDkCustomDockableWindow::ShowingChangedFloating() {
   HWND owner = nullptr;
   if (show) {
     if (floatingMode_ == fmOnTopOfAllForms) owner = cl::Application()->Handle();
-    else if (tool->ParentForm && tool->ParentForm->HandleAllocated()) owner = tool->ParentForm->Handle();
+    else if (cl::TCustomForm* frame = MdiFrameOf(tool->ParentForm); frame && frame->HandleAllocated())
+      owner = frame->Handle();
     if (owner && reinterpret_cast<HWND>(GetWindowLongPtrA(toolWnd, GWLP_HWNDPARENT)) != owner) {
       SetWindowLongPtrA(toolWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
       if (floatingMode_ == fmOnTopOfParentForm) {
