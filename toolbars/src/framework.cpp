@@ -1,7 +1,10 @@
 // The framework's units in their start-up order; shut-down runs them backwards.
 #include "toolbars/framework.h"
 
+#include "access/dkaccnotify.h"
 #include "items/dkitem.h"
+#include "menu/dkmodal.h"
+#include "menu/dkpopup.h"
 #include "platform/dkanim.h"
 #include "platform/dkcommon.h"
 #include "platform/dkhook.h"
@@ -34,9 +37,17 @@ void StopAnim() { EndAnimation(nullptr); }
 void StartHooks() {}
 void StopHooks() { RemoveAllHooks(); }
 
-void StartItems() {}
+// The toolbar system font from the system menu font.
+void StartItems() { CreateToolbarSystemFont(); }
 // The deferred-click window and slots of this thread go at shut-down.
-void StopItems() { DestroyDeferredClickWindow(); }
+void StopItems() {
+  DestroyDeferredClickWindow();
+  FreeToolbarSystemFont();
+  ForgetLockForegroundFunction();
+}
+
+void StartAccNotify() {}
+void StopAccNotify() { ForgetAccNotify(); }
 
 void StartUtils() {
   BindOptionalFunctions();
@@ -58,11 +69,12 @@ void StopThemes() {
   UnloadUxTheme();
 }
 
-// Later units take their places here: the accessibility unit and the item tree's font before
+// Later units take their places here: the accessibility objects before
 // the utilities; the default theme and the themed layer after the themes unit. The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
+    {"DkAccNotify", StartAccNotify, StopAccNotify},
     {"DkAnim", StartAnim, StopAnim},
     {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},
