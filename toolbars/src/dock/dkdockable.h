@@ -2,7 +2,7 @@
 // small tool window. It owns the three placements (docked, floating, neither) and the one path
 // between them (SetParent, which keeps the window handle), the docked frame (border, drag handle,
 // close button) and the visibility rules of floating windows. The drag and resize loops that move
-// it are defined with the drag code (dkdrag.cpp); the dock's row layout reads the fields marked
+// it are BeginMoving and BeginSizing (dkdrag.h); the dock's row layout reads the fields marked
 // for it below.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "classlib/controls.h"
 #include "classlib/forms.h"
+#include "dock/dkdock_layout.h"
 
 namespace dk {
 
@@ -22,8 +23,6 @@ class TDkDock;
 class TDkFloatingWindowParent;
 class TDkCustomDockableWindow;
 
-// How a window gives up length when its dock row is too short.
-enum TDkShrinkMode : int { dksmNone = 0, dksmWrap = 1, dksmChevron = 2 };
 enum TDkDockMode : int { dmCanFloat = 0, dmCannotFloat = 1, dmCannotFloatOrChangeDocks = 2 };
 enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 enum TDkFloatingMode : int { fmOnTopOfParentForm = 0, fmOnTopOfAllForms = 1 };
@@ -33,7 +32,10 @@ enum class TDkBorderStyle : int { bsNone = 0, bsSingle = 1 };
 // 1 << position.
 using TDkDockableTo = unsigned;
 constexpr TDkDockableTo kDockableToAll = 0xF;
-constexpr TDkDockableTo DockableToBit(int position) { return 1u << position; }
+template <class Position>
+constexpr TDkDockableTo DockableToBit(Position position) {
+  return 1u << static_cast<int>(position);
+}
 
 // WindowStyles: resizing from all eight edges and corners; the cursor kept in the work area
 // while resizing. Both are set at creation.
@@ -119,10 +121,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   // Further forms whose docks are drag targets (made on demand, owned).
   std::vector<cl::TCustomForm*>& DockForms();
   bool HasDockForms() const { return dockForms_ != nullptr; }
-  // The drag loop, from a grab point in client coordinates (defined in dkdrag.cpp).
-  void BeginMoving(int initX, int initY);
-  // The resize loop of a floating window, from a tool-window hit code 10..17 (dkdrag.cpp).
-  void BeginSizing(int hitCode);
+  // Frees the cached tool window unless it hosts the window now (not during a live drag).
+  void ReleaseCachedFloatParent();
 
   // ---- published state
   bool AutoResize() const { return autoResize_; }
@@ -192,7 +192,7 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   virtual void DockedCloseButtonRect(bool verticalDock, RECT& rect);
   virtual void MinShrinkSize(SIZE& size) {}
   virtual void SizeLimits(int& minWidth, int& minHeight, int& maxHeight, int& maxWidth) {}
-  virtual TDkShrinkMode ShrinkMode() { return dksmNone; }
+  virtual TDkShrinkMode ShrinkMode() { return TDkShrinkMode::dksmNone; }
   virtual void SizeChanging(int newWidth, int newHeight) {}
   virtual void FloatingBorderSize(SIZE& size);
 
