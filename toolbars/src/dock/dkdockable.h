@@ -16,6 +16,7 @@
 #include "classlib/controls.h"
 #include "classlib/forms.h"
 #include "dock/dkdock_layout.h"
+#include "platform/dkhook.h"
 
 namespace dk {
 
@@ -50,6 +51,13 @@ constexpr int kHitDragArea = 2000;
 constexpr int kHitCloseButton = 2001;
 constexpr int kHitFloatingCaption = 2002;
 
+// The mark of the framework's popup windows (the popup window class carries it): while one is
+// the active window, floating captions keep their look.
+class IDkPopupWindowMark {
+ public:
+  virtual ~IDkPopupWindowMark() = default;
+};
+
 using TDkDockChangingEvent = std::function<void(cl::TObject* sender, bool floating, TDkDock* dockingTo)>;
 
 // Where saved positions are read from and written to: one integer under a window's name. The
@@ -60,6 +68,10 @@ class TDkPositionStore {
   virtual int ReadInt(const std::string& windowName, const std::string& valueName, int defaultValue) = 0;
   virtual void WriteInt(const std::string& windowName, const std::string& valueName, int value) = 0;
 };
+
+// Another top-level window of this thread takes the activation from wnd: the first visible enabled
+// normal window other than wnd and the application window, else the first such tool window.
+void ActivateAnotherWindow(HWND wnd);
 
 class TDkCustomDockableWindow : public cl::TCustomControl {
  public:
@@ -220,6 +232,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void DoubleClick();
   // Repaints the frame (docked) or the tool window's frame parts (floating).
   void RedrawNonClient();
+  // A move of the window (or of its tool window): the repaint over a dock background, OnMove.
+  void Moved();
 
   void WndProc(cl::TMessage& message) override;
   void Loaded() override;
@@ -235,6 +249,7 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void EnabledChanged() override;
   void ColorChanged() override;
   void TextChanged() override;
+  void ShowingChanged() override;
   void BeforeDestruction() override;
 
  private:
@@ -242,6 +257,9 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void DoneSetParent();
   void RefreshPlacement();
   void FloatingBookkeeping();
+  TDkDockKind DockKindNow() const;
+  bool VerticalDocked() const;
+  bool FloatingShown();
   void NonClientCalcSize(cl::TMessage& m);
   void NonClientPaint(cl::TMessage& m);
   void NonClientHitTest(cl::TMessage& m);
@@ -250,7 +268,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void ContextMenuMessage(cl::TMessage& m);
   void TrackDockedCloseButton();
   void SetCloseButtonHot(bool hot);
-  void Moved();
+  static void HookRoutine(THookCode code, HWND wnd, WPARAM wParam, LPARAM lParam);
+  void PaintDockBackground(HDC dc, POINT dcOriginOnScreen);
   void PrintWindow(HDC dc, UINT flags);
   void RecalcNonClient();
   void ShowingChangedFloating();
@@ -273,7 +292,6 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   bool closeButtonPressed_ = false, closeButtonHot_ = false;
   std::unique_ptr<TDkFloatingWindowParent, cl::TComponentDeleter> cachedFloatParent_;
   bool hooked_ = false;
-  bool inSetParent_ = false;
 };
 
 }  // namespace dk
