@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-namespace dk {
+#include "dock/dkdockable.h"  // TDkShrinkMode
 
-enum class TDkShrinkMode { dksmNone, dksmWrap, dksmChevron };
+namespace dk {
 
 // The working record of one member during a layout.
 struct RowSlot {
@@ -72,9 +72,15 @@ struct TDkLayoutResult {
 // The window redoes its inner layout for a new current size; returns its thickness across.
 using TDkRelayout = std::function<int(int bar, int currentSize)>;
 
-// Steps 5 to 11 of the dock layout over the members; the caller has removed the members being
-// destroyed, applied LimitToOneRow to DockRow and handles the empty dock.
-TDkLayoutResult LayoutDockRows(const TDkLayoutRequest& request, const TDkRelayout& relayout);
+// Steps 5 to 9 of the dock layout over the members (rows, offsets, lengths: Order, Slots,
+// HighestRow, DragMaySplit); the caller has removed the members being destroyed, applied
+// LimitToOneRow to DockRow and handles the empty dock.
+TDkLayoutResult LayoutDockRows(const TDkLayoutRequest& request);
+// Step 11: the rows laid across the dock (Places, RowThickness, Thickness); relayout is asked
+// for each shrinking window whose current size changed.
+void LayDockRowsAcross(const TDkLayoutRequest& request, TDkLayoutResult& result, const TDkRelayout& relayout);
+// Both.
+TDkLayoutResult LayoutDock(const TDkLayoutRequest& request, const TDkRelayout& relayout);
 
 // The sorted member order (DockRow, then DockPos, by the framework's quicksort); a dragged window
 // in split mode keeps its index.
