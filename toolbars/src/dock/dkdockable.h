@@ -2,7 +2,7 @@
 // small tool window. It owns the three placements (docked, floating, neither) and the one path
 // between them (SetParent, which keeps the window handle), the docked frame (border, drag handle,
 // close button) and the visibility rules of floating windows. The drag and resize loops that move
-// it are defined with the drag code (dkdrag.cpp); the dock's row layout reads the fields marked
+// it are BeginMoving and BeginSizing (dkdrag.h); the dock's row layout reads the fields marked
 // for it below.
 #pragma once
 
@@ -15,6 +15,8 @@
 
 #include "classlib/controls.h"
 #include "classlib/forms.h"
+#include "dock/dkdock_layout.h"
+#include "platform/dkhook.h"
 
 namespace dk {
 
@@ -22,8 +24,6 @@ class TDkDock;
 class TDkFloatingWindowParent;
 class TDkCustomDockableWindow;
 
-// How a window gives up length when its dock row is too short.
-enum TDkShrinkMode : int { dksmNone = 0, dksmWrap = 1, dksmChevron = 2 };
 enum TDkDockMode : int { dmCanFloat = 0, dmCannotFloat = 1, dmCannotFloatOrChangeDocks = 2 };
 enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 enum TDkFloatingMode : int { fmOnTopOfParentForm = 0, fmOnTopOfAllForms = 1 };
@@ -33,7 +33,10 @@ enum class TDkBorderStyle : int { bsNone = 0, bsSingle = 1 };
 // 1 << position.
 using TDkDockableTo = unsigned;
 constexpr TDkDockableTo kDockableToAll = 0xF;
-constexpr TDkDockableTo DockableToBit(int position) { return 1u << position; }
+template <class Position>
+constexpr TDkDockableTo DockableToBit(Position position) {
+  return 1u << static_cast<int>(position);
+}
 
 // WindowStyles: resizing from all eight edges and corners; the cursor kept in the work area
 // while resizing. Both are set at creation.
@@ -48,6 +51,13 @@ constexpr int kHitDragArea = 2000;
 constexpr int kHitCloseButton = 2001;
 constexpr int kHitFloatingCaption = 2002;
 
+// The mark of the framework's popup windows (the popup window class carries it): while one is
+// the active window, floating captions keep their look.
+class IDkPopupWindowMark {
+ public:
+  virtual ~IDkPopupWindowMark() = default;
+};
+
 using TDkDockChangingEvent = std::function<void(cl::TObject* sender, bool floating, TDkDock* dockingTo)>;
 
 // Where saved positions are read from and written to: one integer under a window's name. The
@@ -58,6 +68,10 @@ class TDkPositionStore {
   virtual int ReadInt(const std::string& windowName, const std::string& valueName, int defaultValue) = 0;
   virtual void WriteInt(const std::string& windowName, const std::string& valueName, int value) = 0;
 };
+
+// Another top-level window of this thread takes the activation from wnd: the first visible enabled
+// normal window other than wnd and the application window, else the first such tool window.
+void ActivateAnotherWindow(HWND wnd);
 
 class TDkCustomDockableWindow : public cl::TCustomControl {
  public:
@@ -119,10 +133,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   // Further forms whose docks are drag targets (made on demand, owned).
   std::vector<cl::TCustomForm*>& DockForms();
   bool HasDockForms() const { return dockForms_ != nullptr; }
-  // The drag loop, from a grab point in client coordinates (defined in dkdrag.cpp).
-  void BeginMoving(int initX, int initY);
-  // The resize loop of a floating window, from a tool-window hit code 10..17 (dkdrag.cpp).
-  void BeginSizing(int hitCode);
+  // Frees the cached tool window unless it hosts the window now (not during a live drag).
+  void ReleaseCachedFloatParent();
 
   // ---- published state
   bool AutoResize() const { return autoResize_; }
@@ -192,7 +204,7 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   virtual void DockedCloseButtonRect(bool verticalDock, RECT& rect);
   virtual void MinShrinkSize(SIZE& size) {}
   virtual void SizeLimits(int& minWidth, int& minHeight, int& maxHeight, int& maxWidth) {}
-  virtual TDkShrinkMode ShrinkMode() { return dksmNone; }
+  virtual TDkShrinkMode ShrinkMode() { return TDkShrinkMode::dksmNone; }
   virtual void SizeChanging(int newWidth, int newHeight) {}
   virtual void FloatingBorderSize(SIZE& size);
 
@@ -220,6 +232,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void DoubleClick();
   // Repaints the frame (docked) or the tool window's frame parts (floating).
   void RedrawNonClient();
+  // A move of the window (or of its tool window): the repaint over a dock background, OnMove.
+  void Moved();
 
   void WndProc(cl::TMessage& message) override;
   void Loaded() override;
@@ -235,6 +249,7 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void EnabledChanged() override;
   void ColorChanged() override;
   void TextChanged() override;
+  void ShowingChanged() override;
   void BeforeDestruction() override;
 
  private:
@@ -242,6 +257,9 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void DoneSetParent();
   void RefreshPlacement();
   void FloatingBookkeeping();
+  TDkDockKind DockKindNow() const;
+  bool VerticalDocked() const;
+  bool FloatingShown();
   void NonClientCalcSize(cl::TMessage& m);
   void NonClientPaint(cl::TMessage& m);
   void NonClientHitTest(cl::TMessage& m);
@@ -250,7 +268,8 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   void ContextMenuMessage(cl::TMessage& m);
   void TrackDockedCloseButton();
   void SetCloseButtonHot(bool hot);
-  void Moved();
+  static void HookRoutine(THookCode code, HWND wnd, WPARAM wParam, LPARAM lParam);
+  void PaintDockBackground(HDC dc, POINT dcOriginOnScreen);
   void PrintWindow(HDC dc, UINT flags);
   void RecalcNonClient();
   void ShowingChangedFloating();
@@ -273,7 +292,6 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   bool closeButtonPressed_ = false, closeButtonHot_ = false;
   std::unique_ptr<TDkFloatingWindowParent, cl::TComponentDeleter> cachedFloatParent_;
   bool hooked_ = false;
-  bool inSetParent_ = false;
 };
 
 }  // namespace dk

@@ -6,13 +6,21 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "classlib/forms.h"
 #include "dock/dkdockable.h"
+#include "dock/dkfloating_rules.h"
 
 namespace dk {
 
 // The parts RedrawFrame and DrawFrame paint.
 enum : unsigned { fpFrame = 1, fpCaption = 2, fpCloseButton = 4, fpAll = 7 };
+
+// Follows a pressed button with the mouse captured on wnd until the left button goes up or the
+// capture goes: setDown tracks whether the pointer (screen) is inside; keys and the other buttons
+// are swallowed, other messages dispatched, a quit message posted again. True when released inside.
+bool TrackButtonPress(HWND wnd, const std::function<bool(POINT)>& inside, const std::function<void(bool)>& setDown);
 
 class TDkFloatingWindowParent : public cl::TCustomForm {
  public:
@@ -44,6 +52,7 @@ class TDkFloatingWindowParent : public cl::TCustomForm {
  protected:
   void CreateParams(cl::TCreateParams& params) override;
   void ShowingChanged() override;
+  void TextChanged() override;
   void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
  private:
@@ -52,7 +61,7 @@ class TDkFloatingWindowParent : public cl::TCustomForm {
   void TrackCloseButton();
   void Activation(cl::TMessage& m);
   void MouseActivate(cl::TMessage& m);
-  void Print(HDC dc, UINT flags);
+  TDkToolFrame Frame();
 };
 
 }  // namespace dk
