@@ -108,19 +108,19 @@ RECT ResizedRect(const RECT& start, TDkSizingEdges e, POINT delta, SIZE minimum,
 
 namespace {
 
-void Visit(cl::TWinControl* control, TDkCustomDockableWindow& bar, std::vector<TDkDock*>& docks) {
-  if (!control->Visible() || control == &bar) return;
+void Visit(cl::TWinControl* control, TDkCustomDockableWindow& bar, std::vector<TDkDock*>& docks, bool root) {
+  if ((!root && !control->Visible()) || control == &bar) return;
   static const TDkDockPosition order[] = {TDkDockPosition::dpTop, TDkDockPosition::dpBottom, TDkDockPosition::dpLeft,
                                           TDkDockPosition::dpRight};
   for (TDkDockPosition position : order) {
     for (int i = 0; i < control->ControlCount(); ++i) {
       auto* dock = dynamic_cast<TDkDock*>(control->Controls(i));
-      if (dock && dock->Position() == position) Visit(dock, bar, docks);
+      if (dock && dock->Position() == position) Visit(dock, bar, docks, false);
     }
   }
   for (int i = 0; i < control->ControlCount(); ++i) {
     auto* child = dynamic_cast<cl::TWinControl*>(control->Controls(i));
-    if (child && !dynamic_cast<TDkDock*>(child)) Visit(child, bar, docks);
+    if (child && !dynamic_cast<TDkDock*>(child)) Visit(child, bar, docks, false);
   }
   auto* dock = dynamic_cast<TDkDock*>(control);
   if (dock && dock->AcceptsBar(&bar) && bar.IsDockableTo(dock) &&
@@ -131,7 +131,7 @@ void Visit(cl::TWinControl* control, TDkCustomDockableWindow& bar, std::vector<T
 }  // namespace
 
 void CollectTargetDocks(cl::TWinControl* root, TDkCustomDockableWindow& bar, std::vector<TDkDock*>& docks) {
-  if (root) Visit(root, bar, docks);
+  if (root) Visit(root, bar, docks, true);
 }
 
 }  // namespace dk
