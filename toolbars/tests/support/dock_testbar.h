@@ -3,8 +3,10 @@
 // and a form with docks to put it on.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,9 +80,11 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   cl::TColor colour_;
 };
 
-// A shown form of a given client size.
+// A shown form of a given client size. Without a border (a popup window) it shows and goes without
+// the wait for a window manager that a framed window has on bare Xvfb.
 inline std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> MakeForm(int x, int y, int width, int height) {
   std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> form(new cl::TCustomForm(nullptr));
+  form->SetBorderStyle(cl::TFormBorderStyle::bsNone);
   form->SetBounds(x, y, 100, 100);
   form->Show();
   harness::PumpWaiting();
@@ -89,10 +93,10 @@ inline std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> MakeForm(int x, i
   return form;
 }
 
-inline dk::TDkDock* AddDock(cl::TCustomForm* form, dk::TDkDockPosition position) {
-  auto* dock = new dk::TDkDock(form);
+inline dk::TDkDock* AddDock(cl::TComponent* owner, cl::TWinControl* parent, dk::TDkDockPosition position) {
+  auto* dock = new dk::TDkDock(owner);
   dock->SetPosition(position);
-  dock->SetParent(form);
+  dock->SetParent(parent);
   return dock;
 }
 
@@ -103,6 +107,35 @@ inline TTestBar* AddBar(dk::TDkDock* dock, int row, int pos, int length = 100, i
   bar->SetParent(dock);
   return bar;
 }
+
+// Tests share one shown form (hiding a top-level window costs Wine two seconds on bare Xvfb);
+// each test's docks and windows belong to an owner freed after the test.
+class TDockFormTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { form_ = MakeForm(60, 60, 500, 200).release(); }
+  static void TearDownTestSuite() {
+    form_->Free();
+    form_ = nullptr;
+    harness::PumpWaiting();
+  }
+  void SetUp() override {
+    form_->SetClientSize(500, 200);
+    harness::PumpWaiting();
+  }
+  void TearDown() override {
+    owner_.reset();
+    harness::PumpWaiting();
+  }
+  cl::TCustomForm* Form() { return form_; }
+  cl::TComponent* Owner() { return owner_.get(); }
+  dk::TDkDock* Dock(dk::TDkDockPosition position, cl::TWinControl* parent = nullptr) {
+    return AddDock(owner_.get(), parent ? parent : form_, position);
+  }
+
+ private:
+  static inline cl::TCustomForm* form_ = nullptr;
+  std::unique_ptr<cl::TComponent, cl::TComponentDeleter> owner_{new cl::TComponent(nullptr)};
+};
 
 inline RECT ScreenRectOf(HWND wnd) {
   RECT r;

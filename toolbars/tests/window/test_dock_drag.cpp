@@ -16,11 +16,9 @@
 
 using namespace dk;
 using dktest::AddBar;
-using dktest::AddDock;
 using dktest::Key;
 using dktest::LeftDown;
 using dktest::LeftUp;
-using dktest::MakeForm;
 using dktest::MoveTo;
 using dktest::RunInputScript;
 using dktest::ScreenRectOf;
@@ -46,16 +44,11 @@ void ExpectNothingLeftBehind() {
   LockWindowUpdate(nullptr);
 }
 
-struct DragTest : testing::Test {
-  std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> form;
+struct DragTest : dktest::TDockFormTest {
   TDkDock* dock = nullptr;
   void SetUp() override {
-    form = MakeForm(60, 60, 500, 200);
-    dock = AddDock(form.get(), TDkDockPosition::dpTop);
-  }
-  void TearDown() override {
-    form.reset();
-    harness::PumpWaiting();
+    dktest::TDockFormTest::SetUp();
+    dock = Dock(TDkDockPosition::dpTop);
   }
   TTestBar* Bar(int row, int pos, TDkDockMode mode = dmCannotFloatOrChangeDocks, int length = 100) {
     TTestBar* bar = AddBar(dock, row, pos, length);
@@ -116,7 +109,8 @@ TEST_F(DragTest, EscapeDuringAnOutlineDragLeavesTheWindowWhereItWas) {
 }
 
 TEST_F(DragTest, AlongAnOverfullSharedRowTenPixelsEntersSplitModeAndTheRowStays) {
-  form->SetClientSize(250, 200);
+  Form()->SetClientSize(250, 200);
+  harness::PumpWaiting();
   TTestBar* a = Bar(0, 0, dmCannotFloatOrChangeDocks, 140);
   TTestBar* b = Bar(0, 150, dmCannotFloatOrChangeDocks, 140);
   for (TTestBar* bar : {a, b}) {
@@ -178,7 +172,7 @@ TEST_F(DragTest, DraggedOffTheDockItFloatsAndBackOnItDocks) {
   // Back by the caption onto the dock: it docks there, with the same handle.
   log.clear();
   POINT c{tr.left + 20, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
-  RECT dr = ScreenRectOf(form->Handle());
+  RECT dr = ScreenRectOf(Form()->Handle());
   POINT target{dr.left + 150, ScreenRectOf(dock->Handle()).top + 2};
   ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { MoveTo(Offset(c, 5, 5)); },
                               [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 1, 0)); },
@@ -199,7 +193,7 @@ TEST_F(DragTest, CtrlHeldNeverDocksAndReleasingItDocksAtOnce) {
   ASSERT_TRUE(bar->Floating());
   RECT tr = ScreenRectOf(bar->FloatingParent()->Handle());
   POINT c{tr.left + 20, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
-  POINT target{ScreenRectOf(form->Handle()).left + 150, ScreenRectOf(dock->Handle()).top + 2};
+  POINT target{ScreenRectOf(Form()->Handle()).left + 150, ScreenRectOf(dock->Handle()).top + 2};
   bool floatingWithCtrl = false, dockedAfterCtrl = false;
   ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { Key(VK_CONTROL, false); },
                               [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 1, 0)); },
@@ -233,10 +227,10 @@ TEST_F(DragTest, AWindowThatCannotFloatStaysDockedAndShowsTheNoCursor) {
 }
 
 TEST_F(DragTest, FloatingResizeMovesTheEdgeWithTheCursorConfined) {
-  TTestBar* bar = new TTestBar(form.get(), 120, 40);
+  TTestBar* bar = new TTestBar(Owner(), 120, 40);
   bar->HideWhenInactive = false;
   bar->MoveFloating(RECT{200, 300, 300, 340});
-  bar->SetParent(form.get());
+  bar->SetParent(Form());
   bar->SetFloating(true);
   harness::PumpWaiting();
   TDkFloatingWindowParent* tool = bar->FloatingParent();
@@ -264,27 +258,27 @@ TEST_F(DragTest, FloatingResizeMovesTheEdgeWithTheCursorConfined) {
   ExpectNothingLeftBehind();
 }
 
-TEST(DragTargets, DocksInSearchOrder) {
-  auto form = MakeForm(60, 60, 400, 300);
-  TDkDock* left = AddDock(form.get(), TDkDockPosition::dpLeft);
-  TDkDock* top = AddDock(form.get(), TDkDockPosition::dpTop);
-  auto* panel = new cl::TCustomControl(form.get());
+using DragTargets = dktest::TDockFormTest;
+
+TEST_F(DragTargets, DocksInSearchOrder) {
+  TDkDock* left = Dock(TDkDockPosition::dpLeft);
+  TDkDock* top = Dock(TDkDockPosition::dpTop);
+  auto* panel = new cl::TCustomControl(Owner());
   panel->ControlStyle |= cl::csAcceptsControls;
   panel->SetBounds(100, 100, 200, 100);
-  panel->SetParent(form.get());
-  TDkDock* inner = AddDock(form.get(), TDkDockPosition::dpTop);
-  inner->SetParent(panel);
-  TDkDock* bottom = AddDock(form.get(), TDkDockPosition::dpBottom);
-  TDkDock* right = AddDock(form.get(), TDkDockPosition::dpRight);
-  TDkDock* hidden = AddDock(form.get(), TDkDockPosition::dpTop);
+  panel->SetParent(Form());
+  TDkDock* inner = Dock(TDkDockPosition::dpTop, panel);
+  TDkDock* bottom = Dock(TDkDockPosition::dpBottom);
+  TDkDock* right = Dock(TDkDockPosition::dpRight);
+  TDkDock* hidden = Dock(TDkDockPosition::dpTop);
   hidden->Hide();
-  TDkDock* noDrag = AddDock(form.get(), TDkDockPosition::dpBottom);
+  TDkDock* noDrag = Dock(TDkDockPosition::dpBottom);
   noDrag->SetAllowDrag(false);
   TTestBar* bar = AddBar(top, 0, 0);
   bar->DockableTo = DockableToBit(TDkDockPosition::dpTop) | DockableToBit(TDkDockPosition::dpBottom) |
                     DockableToBit(TDkDockPosition::dpLeft);
   std::vector<TDkDock*> docks;
-  CollectTargetDocks(form.get(), *bar, docks);
+  CollectTargetDocks(Form(), *bar, docks);
   EXPECT_EQ(docks, (std::vector<TDkDock*>{top, bottom, left, inner}));
   (void)right;
 }
