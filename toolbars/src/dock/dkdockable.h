@@ -15,7 +15,6 @@
 
 #include "classlib/controls.h"
 #include "classlib/forms.h"
-#include "dock/dkdock_layout.h"
 #include "platform/dkhook.h"
 
 namespace dk {
@@ -24,6 +23,8 @@ class TDkDock;
 class TDkFloatingWindowParent;
 class TDkCustomDockableWindow;
 
+// How a window gives up length when its dock row is too short.
+enum TDkShrinkMode : int { dksmNone = 0, dksmWrap = 1, dksmChevron = 2 };
 enum TDkDockMode : int { dmCanFloat = 0, dmCannotFloat = 1, dmCannotFloatOrChangeDocks = 2 };
 enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 enum TDkFloatingMode : int { fmOnTopOfParentForm = 0, fmOnTopOfAllForms = 1 };
