@@ -226,7 +226,7 @@ void TDkDock::ChangeMembership(TDkCustomDockableWindow* bar, bool insert) {
 
 void TDkDock::UpdateShown(TDkCustomDockableWindow* bar, bool forceRemove) {
   if (!bar) return;
-  bool should = !forceRemove && Contains(memberBars_, bar) && BarShownOnDock(bar);
+  bool should = !forceRemove && BarShownOnDock(bar);
   bool listed = Contains(shownBars_, bar);
   if (should == listed) return;
   if (should) shownBars_.push_back(bar);
@@ -243,10 +243,10 @@ void TDkDock::RepaintBackgrounds() {
   }
 }
 
-RECT TDkDock::BackgroundRectAt(POINT clientPoint) {
+RECT TDkDock::BackgroundRectAt(POINT origin) {
   // The pattern starts at the parent's client origin.
-  int x = Left() + ((boundLines_ & blLeft) ? 1 : 0) + clientPoint.x;
-  int y = Top() + ((boundLines_ & blTop) ? 1 : 0) + clientPoint.y;
+  int x = Left() + origin.x;
+  int y = Top() + origin.y;
   RECT parent = Parent() ? Parent()->ClientRect() : RECT{0, 0, Width(), Height()};
   return RECT{-x, -y, -x + std::max(parent.right, static_cast<LONG>(Width())),
               -y + std::max(parent.bottom, static_cast<LONG>(Height()))};
@@ -484,7 +484,7 @@ void TDkDock::EraseWithBackground(HDC dc) {
   RECT client = ClientRect();
   TSavedDC saved(dc);
   IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
-  PaintBackground(dc, BackgroundRectAt(POINT{0, 0}));
+  PaintBackground(dc, BackgroundRectAt(POINT{(boundLines_ & blLeft) ? 1 : 0, (boundLines_ & blTop) ? 1 : 0}));
 }
 
 void TDkDock::WndProc(cl::TMessage& m) {

@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "dock/dkdockable.h"  // TDkShrinkMode
-
 namespace dk {
+
+// How a window gives up length when its row is too short.
+enum class TDkShrinkMode { dksmNone, dksmWrap, dksmChevron };
 
 // The working record of one member during a layout.
 struct RowSlot {
