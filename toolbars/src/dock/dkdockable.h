@@ -15,6 +15,7 @@
 
 #include "classlib/controls.h"
 #include "classlib/forms.h"
+#include "dock/dkdock_layout.h"  // TDkShrinkMode
 #include "platform/dkhook.h"
 
 namespace dk {
@@ -23,8 +24,6 @@ class TDkDock;
 class TDkFloatingWindowParent;
 class TDkCustomDockableWindow;
 
-// How a window gives up length when its dock row is too short.
-enum TDkShrinkMode : int { dksmNone = 0, dksmWrap = 1, dksmChevron = 2 };
 enum TDkDockMode : int { dmCanFloat = 0, dmCannotFloat = 1, dmCannotFloatOrChangeDocks = 2 };
 enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 enum TDkFloatingMode : int { fmOnTopOfParentForm = 0, fmOnTopOfAllForms = 1 };
