@@ -169,6 +169,35 @@ TEST_F(Dockable, FloatingAndDockingAgainKeepTheHandleAndFireTheFourEventsInOrder
   EXPECT_EQ(bar->CachedFloatParent(), nullptr);  // the tool window went with the float
 }
 
+TEST_F(Dockable, ResizableMakesTheToolWindowAgainAndAFormFreedWithItsWindowFloatingLeavesNothing) {
+  Float();
+  EXPECT_TRUE(GetWindowLongA(Tool()->Handle(), GWL_STYLE) & WS_THICKFRAME);
+  bar->SetResizable(false);
+  ASSERT_TRUE(harness::PumpUntil([&] { return IsWindowVisible(Tool()->Handle()) != 0; }, 2000));
+  EXPECT_FALSE(GetWindowLongA(Tool()->Handle(), GWL_STYLE) & WS_THICKFRAME);
+  EXPECT_TRUE(bar->Floating());
+  EXPECT_EQ(GetParent(bar->Handle()), Tool()->Handle());
+  RECT client;
+  GetClientRect(Tool()->Handle(), &client);
+  EXPECT_EQ(client.right, 60);
+
+  // A second form owning a floating window, freed: the window, its tool window and the form go.
+  auto* other = new cl::TCustomForm(nullptr);
+  other->SetBounds(200, 400, 300, 150);
+  auto* otherDock = new TDkDock(other);
+  otherDock->SetParent(other);
+  auto* owned = new dktest::TTestBar(other);
+  owned->SetCurrentDock(otherDock);
+  other->Show();
+  owned->SetFloating(true);
+  ASSERT_TRUE(harness::PumpUntil([&] { return owned->Floating() && IsWindowVisible(owned->FloatingParent()->Handle()); }, 2000));
+  HWND tool = owned->FloatingParent()->Handle(), window = owned->Handle();
+  other->Free();
+  harness::PumpWaiting();
+  EXPECT_FALSE(IsWindow(tool));
+  EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(Dockable, TheToolWindowsCloseButtonHidesTheWindow) {
   int closes = 0;
   bar->OnClose = [&](cl::TObject*) { ++closes; };
@@ -283,6 +312,10 @@ TEST_F(Dockable, TheDockBackgroundContinuesIntoTheFrameAndAfterAMove) {
   HDC window = GetWindowDC(h);
   check(window, "after the move");
   ReleaseDC(h, window);
+  bar->SetCloseButtonWhenDocked(true);
+  bar->SetDragHandleStyle(dhDouble);
+  harness::PumpWaiting();
+  harness::SaveWindow(dock->Handle(), harness::ArtefactPath("dockable-dock-background.png"));
   dock->SetBackground(nullptr);
 }
 
