@@ -157,6 +157,17 @@ TEST_F(Dockable, FloatingAndDockingAgainKeepTheHandleAndFireTheFourEventsInOrder
   EXPECT_TRUE(Tool()->DialogKey(VK_ESCAPE, 0));
   EXPECT_EQ(GetFocus(), form->Handle());
   EXPECT_FALSE(Tool()->DialogKey(VK_ESCAPE, cl::ssShift));
+  // Moved onto no monitor, it comes back inside the work area; one that still touches it stays.
+  bar->MoveFloating(RECT{-5000, -5000, 0, 0});
+  bar->KeepOnScreen(true);
+  RECT work = cl::Screen()->WorkAreaRect();
+  EXPECT_EQ(Tool()->Left(), work.left);
+  EXPECT_EQ(Tool()->Top(), work.top);
+  bar->MoveFloating(RECT{work.right - 10, 300, 0, 0});
+  bar->KeepOnScreen(true);
+  EXPECT_EQ(Tool()->Left(), work.right - 10);
+  bar->KeepOnScreen(false);
+  EXPECT_EQ(Tool()->Left() + Tool()->Width(), work.right);
 
   log.clear();
   bar->SetCurrentDock(dock);
