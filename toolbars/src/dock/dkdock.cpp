@@ -449,10 +449,14 @@ void TDkDock::Notification(cl::TComponent* component, cl::TOperation operation) 
     background_ = nullptr;
     RepaintBackgrounds();
   }
-  if (auto* bar = dynamic_cast<TDkCustomDockableWindow*>(component)) {
-    Erase(memberBars_, bar);
-    Erase(shownBars_, bar);
-  }
+  // A window being destroyed is no longer of its class here: it is found by address.
+  auto drop = [component](std::vector<TDkCustomDockableWindow*>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [component](TDkCustomDockableWindow* bar) { return static_cast<cl::TComponent*>(bar) == component; }),
+               list.end());
+  };
+  drop(memberBars_);
+  drop(shownBars_);
 }
 
 void TDkDock::CreateParams(cl::TCreateParams& params) {

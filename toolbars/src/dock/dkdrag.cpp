@@ -448,9 +448,13 @@ void BeginSizing(TDkCustomDockableWindow& bar, int hitCode) {
     bar.BeginArrange();
     try {
       bar.ResizeTrackAccept();
-      tool->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+      // The window first (the tool window takes its size around it), then the tool window's
+      // place: a resize of the tool window sets its child's bounds again, which would size the
+      // tool window back to the window's old size.
       RECT client = tool->ClientRect();
-      bar.SetBounds(0, 0, client.right, client.bottom);
+      int frameW = tool->Width() - client.right, frameH = tool->Height() - client.bottom;
+      bar.SetBounds(0, 0, std::max(0L, r.right - r.left - frameW), std::max(0L, r.bottom - r.top - frameH));
+      tool->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
     } catch (...) {
       bar.EndArrange();
       throw;
