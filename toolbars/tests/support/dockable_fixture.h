@@ -10,9 +10,9 @@
 
 namespace dktest {
 
-class TTestBar : public dk::TDkCustomDockableWindow {
+class TFixedBar : public dk::TDkCustomDockableWindow {
  public:
-  explicit TTestBar(cl::TComponent* owner, std::vector<std::string>* log = nullptr)
+  explicit TFixedBar(cl::TComponent* owner, std::vector<std::string>* log = nullptr)
       : dk::TDkCustomDockableWindow(owner), log_(log) {
     if (!log_) return;
     OnDockChanging = [this](cl::TObject*, bool floating, dk::TDkDock* to) {

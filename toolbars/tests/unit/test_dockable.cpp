@@ -142,7 +142,7 @@ TEST(ToolWindowFrame, HitCodesOfCaptionCloseButtonEdgesAndCorners) {
 namespace {
 
 using DockPtr = std::unique_ptr<TDkDock, cl::TComponentDeleter>;
-using BarPtr = std::unique_ptr<dktest::TTestBar, cl::TComponentDeleter>;
+using BarPtr = std::unique_ptr<dktest::TFixedBar, cl::TComponentDeleter>;
 
 DockPtr NamedDock(const char* name) {
   DockPtr d(new TDkDock(nullptr));
@@ -157,7 +157,7 @@ TEST(DockablePlacement, EveryMoveFiresTheFourEventsInOrderAndNoneWhenRemoved) {
   std::vector<std::string> log;
   DockPtr top = NamedDock("Top"), left = NamedDock("Left");
   left->SetPosition(TDkDockPosition::dpLeft);
-  BarPtr bar(new dktest::TTestBar(nullptr, &log));
+  BarPtr bar(new dktest::TFixedBar(nullptr, &log));
   bar->SetCurrentDock(top.get());
   EXPECT_EQ(log, (std::vector<std::string>{"changing Top", "recreating", "hidden", "recreated", "changed docked"}));
   EXPECT_TRUE(bar->Docked());
@@ -198,7 +198,7 @@ TEST(DockablePlacement, EveryMoveFiresTheFourEventsInOrderAndNoneWhenRemoved) {
 
 TEST(DockablePlacement, ArrangeWaitsForItsLockAndRunsOnce) {
   cl::TCustomForm form(nullptr);
-  BarPtr bar(new dktest::TTestBar(nullptr));
+  BarPtr bar(new dktest::TFixedBar(nullptr));
   bar->SetParent(&form);
   bar->Arranged = 0;
   bar->BeginArrange();
@@ -223,7 +223,7 @@ TEST(DockablePlacement, ArrangeWaitsForItsLockAndRunsOnce) {
 
 TEST(DockablePlacement, DockReferencesClearWhenTheDockGoes) {
   DockPtr a = NamedDock("A"), b = NamedDock("B");
-  BarPtr bar(new dktest::TTestBar(nullptr));
+  BarPtr bar(new dktest::TFixedBar(nullptr));
   bar->SetDefaultDock(a.get());
   bar->SetCurrentDock(b.get());
   EXPECT_EQ(bar->LastDock(), b.get());
@@ -246,7 +246,7 @@ TEST(DockablePlacement, DockReferencesClearWhenTheDockGoes) {
 
 TEST(DockablePlacement, FrameSizesFollowTheStyleAndTheDock) {
   DockPtr dock = NamedDock("Top");
-  BarPtr bar(new dktest::TTestBar(nullptr));
+  BarPtr bar(new dktest::TFixedBar(nullptr));
   bar->SetCurrentDock(dock.get());
   SIZE tl, br;
   bar->DockedFrameSizes(false, tl, br);

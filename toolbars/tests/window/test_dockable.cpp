@@ -80,7 +80,7 @@ class Dockable : public testing::Test {
     dock = new TDkDock(nullptr);
     dock->SetName("TopDock");
     dock->SetParent(form);
-    bar = new dktest::TTestBar(nullptr, &log);
+    bar = new dktest::TFixedBar(nullptr, &log);
     bar->SetName("Bar");
     bar->SetCaption("Tools");
     bar->SetCurrentDock(dock);
@@ -109,7 +109,7 @@ class Dockable : public testing::Test {
 
   static inline cl::TCustomForm* form = nullptr;
   TDkDock* dock = nullptr;
-  dktest::TTestBar* bar = nullptr;
+  dktest::TFixedBar* bar = nullptr;
   std::vector<std::string> log;
 };
 
@@ -197,7 +197,7 @@ TEST_F(Dockable, ResizableMakesTheToolWindowAgainAndAFormFreedWithItsWindowFloat
   other->SetBounds(200, 400, 300, 150);
   auto* otherDock = new TDkDock(other);
   otherDock->SetParent(other);
-  auto* owned = new dktest::TTestBar(other);
+  auto* owned = new dktest::TFixedBar(other);
   owned->SetCurrentDock(otherDock);
   other->Show();
   owned->SetFloating(true);
