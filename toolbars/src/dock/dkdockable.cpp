@@ -351,6 +351,10 @@ void TDkCustomDockableWindow::Notification(cl::TComponent* component, cl::TOpera
   }
 }
 
+cl::TComponent* TDkCustomDockableWindow::GetParentComponent() const {
+  return floating_ ? nullptr : cl::TCustomControl::GetParentComponent();
+}
+
 void TDkCustomDockableWindow::Loaded() {
   cl::TCustomControl::Loaded();
   LoadedHook();
@@ -429,6 +433,7 @@ void TDkCustomDockableWindow::SetResizable(bool value) {
   resizable_ = value;
   if (TDkFloatingWindowParent* tool = FloatingParent()) {
     tool->RecreateWnd();
+    Arrange();  // the border changed: the tool window fits the window again
     UpdateVisibility();
   }
 }

@@ -15,7 +15,7 @@
 
 #include "classlib/controls.h"
 #include "classlib/forms.h"
-#include "dock/dkdock_layout.h"
+#include "dock/dkdock_layout.h"  // TDkShrinkMode
 #include "platform/dkhook.h"
 
 namespace dk {
@@ -237,6 +237,9 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
 
   void WndProc(cl::TMessage& message) override;
   void Loaded() override;
+  // While floating the window counts as owned by its form, not by the tool window.
+  bool HasParent() const override { return !floating_; }
+  cl::TComponent* GetParentComponent() const override;
 
   // The form the window belongs to: the outermost form, or the form of its tool window.
   static cl::TCustomForm* ParentFormOf(cl::TControl* control);

@@ -331,14 +331,27 @@ void TDkCustomDockableWindow::WndProc(cl::TMessage& m) {
       m.Result = 1;
       return;
     case WM_ERASEBKGND:
+    case WM_PRINTCLIENT:
       if (docked_ && currentDock_ && currentDock_->HasBackground() && currentDock_->BackgroundOnToolbars()) {
         HDC dc = reinterpret_cast<HDC>(m.WParam);
-        TSavedDC saved(dc);
-        RECT cr;
-        GetClientRect(Handle(), &cr);
-        IntersectClipRect(dc, cr.left, cr.top, cr.right, cr.bottom);
-        PaintDockBackground(dc, ClientOrigin());
+        {
+          TSavedDC saved(dc);
+          RECT cr;
+          GetClientRect(Handle(), &cr);
+          IntersectClipRect(dc, cr.left, cr.top, cr.right, cr.bottom);
+          PaintDockBackground(dc, ClientOrigin());
+        }
         m.Result = 1;
+        if (m.Msg == WM_ERASEBKGND) return;
+        // The contents over the background, without the class library's fill.
+        cl::TControlStyle style = ControlStyle;
+        ControlStyle |= cl::csOpaque;
+        struct TRestore {
+          cl::TControlStyle& s;
+          cl::TControlStyle v;
+          ~TRestore() { s = v; }
+        } restore{ControlStyle, style};
+        cl::TCustomControl::WndProc(m);
         return;
       }
       break;
