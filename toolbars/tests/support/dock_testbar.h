@@ -31,6 +31,7 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   int MinLength = 0;  // along the row, frame included
   std::vector<UINT> SysCommands;
   std::vector<WORD> DialogKeys;
+  std::vector<char> DialogChars;
 
   void ComputeSize(bool, dk::TDkDockKind kind, SIZE& size, dk::TDkDock*, bool) override {
     int length = length_;
@@ -58,6 +59,10 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   bool HandleDialogKey(WORD key, cl::TShiftState shift) override {
     DialogKeys.push_back(key);
     return key == VK_MENU;
+  }
+  bool HandleDialogChar(char key, cl::TShiftState shift) override {
+    DialogChars.push_back(key);
+    return key == 'f';
   }
   void WndProc(cl::TMessage& m) override {
     if (m.Msg == WM_SYSCOMMAND) {

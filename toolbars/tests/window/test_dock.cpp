@@ -322,6 +322,10 @@ TEST_F(DockTest, KeysAndSystemCommandsGoToShowingFloatingMembers) {
   EXPECT_FALSE(dock->HandleDialogKey(VK_RETURN, 0));
   EXPECT_EQ(floating->DialogKeys, (std::vector<WORD>{VK_MENU, VK_RETURN}));
   EXPECT_EQ(docked->DialogKeys, (std::vector<WORD>{VK_RETURN}));
+  EXPECT_TRUE(dock->HandleDialogChar('f', 0));
+  EXPECT_FALSE(dock->HandleDialogChar('x', 0));
+  EXPECT_EQ(floating->DialogChars, (std::vector<char>{'f', 'x'}));
+  EXPECT_EQ(docked->DialogChars, (std::vector<char>{'x'}));
 
   // A member without menu events, or disabled, is passed over.
   floating->SetEnabled(false);
