@@ -180,13 +180,30 @@ void TApplication::HandleMessage() {
   if (!ProcessMessage(msg)) Idle();
 }
 
+namespace {
+
+// The idle update of control and of every showing control inside it.
+void InitiateActions(TControl* control) {
+  if (!control->Visible()) return;
+  control->InitiateAction();
+  if (auto* w = dynamic_cast<TWinControl*>(control)) {
+    for (int i = 0; i < w->ControlCount(); ++i) InitiateActions(w->Controls(i));
+  }
+}
+
+}  // namespace
+
 void TApplication::Idle() {
-  if (OnIdle) {
-    try {
-      OnIdle(this);
-    } catch (const std::exception& e) {
-      HandleException(e);
+  try {
+    if (OnIdle) OnIdle(this);
+    // Forms may go while their controls update: walk a copy, skipping forms that went.
+    std::vector<TCustomForm*> forms(Screen()->forms_);
+    for (TCustomForm* f : forms) {
+      auto& now = Screen()->forms_;
+      if (std::find(now.begin(), now.end(), f) != now.end() && f->Showing()) InitiateActions(f);
     }
+  } catch (const std::exception& e) {
+    HandleException(e);
   }
   if (!terminated_) WaitMessage();
 }
@@ -249,6 +266,8 @@ bool TApplication::IsKeyMsg(MSG& msg) {
     if (handled) return true;
   }
   if (!hooks_.empty() && SendMessageA(Handle(), CM_APPKEYDOWN, key, msg.lParam) == 1) return true;
+  // ...then the Alt key to the form's controls (a menu bar shows its underlines)...
+  if (form && msg.message == WM_SYSKEYDOWN && key == VK_MENU && form->HandleDialogKey(key, shift)) return true;
   // ...then dialog navigation.
   if (form && msg.message == WM_KEYDOWN) {
     switch (key) {

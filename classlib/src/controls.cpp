@@ -351,6 +351,10 @@ void TControl::ActionChange(TObject* sender, bool checkDefaults) {
   if (!checkDefaults || Visible()) SetVisible(a->Visible());
 }
 
+void TControl::InitiateAction() {
+  if (actionLink_) actionLink_->Update();
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
   else if (actionLink_) actionLink_->Execute(this);
@@ -506,6 +510,25 @@ bool TWinControl::HandleDialogKey(WORD key, TShiftState shift) {
     if (auto* w = dynamic_cast<TWinControl*>(c); w && w->HandleDialogKey(key, shift)) return true;
   }
   return false;
+}
+
+bool TWinControl::HandleDialogChar(char key, TShiftState shift) {
+  for (TControl* c : std::vector<TControl*>(controls_)) {
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->HandleDialogChar(key, shift)) return true;
+  }
+  return false;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) {
+  std::vector<TWinControl*> kids;
+  for (TControl* c : controls_) {
+    if (auto* w = dynamic_cast<TWinControl*>(c)) kids.push_back(w);
+  }
+  std::stable_sort(kids.begin(), kids.end(), [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+  for (TWinControl* w : kids) {
+    list.push_back(w);
+    w->GetTabOrderList(list);
+  }
 }
 
 void TWinControl::BeforeDestruction() {
@@ -1215,6 +1238,22 @@ bool TWinControl::KeyMessage(TMessage& m) {
       if (Application()->TakePreprocessed(handle_, m.Msg, m.WParam)) return false;
       char key = static_cast<char>(m.WParam);
       if (DoKeyPress(key)) {
+        m.Result = 0;
+        return true;
+      }
+      m.WParam = static_cast<unsigned char>(key);
+      return false;
+    }
+    case WM_SYSCHAR: {
+      // Offered to the form's controls before the default handling makes it the menu key.
+      char key = static_cast<char>(m.WParam);
+      if (DoKeyPress(key)) {
+        m.Result = 0;
+        return true;
+      }
+      TCustomForm* form = GetParentForm(this);
+      TWinControl* root = form ? static_cast<TWinControl*>(form) : this;
+      if (key && root->HandleDialogChar(key, KeyboardShiftState())) {
         m.Result = 0;
         return true;
       }

@@ -9,18 +9,6 @@ namespace {
 
 constexpr UINT kReleaseMessage = 0xBF00;  // private: free the form after its current messages
 
-void CollectTabList(TWinControl* parent, std::vector<TWinControl*>& out) {
-  std::vector<TWinControl*> kids;
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    if (auto* w = dynamic_cast<TWinControl*>(parent->Controls(i))) kids.push_back(w);
-  }
-  std::stable_sort(kids.begin(), kids.end(), [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
-  for (TWinControl* w : kids) {
-    out.push_back(w);
-    CollectTabList(w, out);
-  }
-}
-
 RECT WorkAreaOf(HWND wnd, const RECT* r) {
   HMONITOR m = r ? MonitorFromRect(r, MONITOR_DEFAULTTONEAREST) : MonitorFromWindow(wnd, MONITOR_DEFAULTTOPRIMARY);
   MONITORINFO mi{};
@@ -273,7 +261,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 
 void TCustomForm::SelectNext(TWinControl* current, bool forward) {
   std::vector<TWinControl*> list;
-  CollectTabList(this, list);
+  GetTabOrderList(list);
   std::vector<TWinControl*> candidates;
   for (TWinControl* w : list) {
     if (w == current || (w->TabStop && w->CanFocus())) candidates.push_back(w);

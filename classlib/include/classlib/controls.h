@@ -216,6 +216,8 @@ class TControl : public TComponent {
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void SysColorChange() {}
+  // The application's idle update of every showing control: a control with an action updates it.
+  virtual void InitiateAction();
 
  protected:
   friend class TWinControl;
@@ -336,8 +338,15 @@ class TWinControl : public TControl {
   bool DoKeyPress(char& key);
   // Whether the control uses the key itself instead of dialog navigation.
   virtual bool WantsKey(WORD key);
-  // Enter and Esc offered to every control of a form (default and cancel buttons); true: used.
+  // Enter, Esc and Alt offered to every control of a form (default and cancel buttons, a menu
+  // bar's underlines); true: used.
   virtual bool HandleDialogKey(WORD key, TShiftState shift);
+  // A system character (Alt with a key) the focused control did not use, offered to every control
+  // of the form until one answers (accelerators); true: used.
+  virtual bool HandleDialogChar(char key, TShiftState shift);
+  // The controls the form's Tab walk visits in and below this one, in order (children by
+  // TabOrder, each followed by its own list).
+  virtual void GetTabOrderList(std::vector<TWinControl*>& list);
   void Loaded() override;
 
   // Paints the client area (and windowless children) into dc at (x, y).
