@@ -308,6 +308,20 @@ std::vector<cl::TCustomForm*>& TDkCustomDockableWindow::DockForms() {
   return *dockForms_;
 }
 
+void TDkCustomDockableWindow::AddDockForm(cl::TCustomForm* form) {
+  if (!form) return;
+  auto& v = DockForms();
+  if (std::find(v.begin(), v.end(), form) != v.end()) return;
+  v.push_back(form);
+  form->FreeNotification(this);
+}
+
+void TDkCustomDockableWindow::RemoveDockForm(cl::TCustomForm* form) {
+  if (!dockForms_) return;
+  auto& v = *dockForms_;
+  v.erase(std::remove(v.begin(), v.end(), form), v.end());
+}
+
 void TDkCustomDockableWindow::DoubleClick() {
   if (docked_) {
     if (DblClickUndock && DockMode == dmCanFloat) {

@@ -423,8 +423,11 @@ TEST_F(Dockable, DesktopAClickOnTheToolWindowLeavesTheFormActive) {
   other.SetBounds(600, 500, 200, 100);
   other.Show();
   ASSERT_TRUE(harness::PumpUntil([&] { return GetActiveWindow() == other.Handle(); }, 2000));
+  // Another form active: the caption of the form's floating window looks inactive.
+  EXPECT_TRUE(harness::PumpUntil([&] { return bar->InactiveCaption(); }, 2000));
   SetActiveWindow(tool);
   EXPECT_TRUE(harness::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }, 2000));
+  EXPECT_TRUE(harness::PumpUntil([&] { return !bar->InactiveCaption(); }, 2000));
 }
 
 TEST_F(Dockable, DesktopAFloatingWindowHidesWithItsMinimizedFormAndComesBack) {
