@@ -286,6 +286,39 @@ TEST_F(Dockable, PrintingADockedWindowDrawsItsFrameAndGrip) {
   for (int y = 0; y < hgt; ++y)
     for (int x = 0; x < w; ++x) unpainted += PixelOf(dc, x, y) == cl::clFuchsia;
   EXPECT_EQ(unpainted, 0);
+
+  // On a left dock the handle runs across the top: the double grips are rows 4..6 and 7..9,
+  // shortened by the close button at the right.
+  TDkDock left(nullptr);
+  left.SetPosition(TDkDockPosition::dpLeft);
+  left.SetParent(form);
+  bar->SetDragHandleStyle(dhDouble);
+  bar->SetCloseButtonWhenDocked(true);
+  bar->SetCurrentDock(&left);
+  harness::PumpWaiting();
+  GetWindowRect(h, &r);
+  w = r.right - r.left;
+  hgt = r.bottom - r.top;
+  ASSERT_EQ(w, 26);
+  ASSERT_EQ(hgt, 60 + 18);
+  cl::TBitmap vertical;
+  vertical.SetPixelFormat(cl::TPixelFormat::pf24bit);
+  vertical.SetSize(w, hgt);
+  HDC vdc = vertical.Canvas().Handle();
+  SendMessageA(h, WM_PRINT, reinterpret_cast<WPARAM>(vdc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  harness::SaveDcArea(vdc, RECT{0, 0, w, hgt}, harness::ArtefactPath("dockable-printed-vertical.png"));
+  EXPECT_EQ(PixelOf(vdc, 6, 5), Sys(COLOR_BTNHIGHLIGHT));  // first grip's top row
+  EXPECT_EQ(PixelOf(vdc, 6, 7), Sys(COLOR_BTNSHADOW));     // its bottom row
+  EXPECT_EQ(PixelOf(vdc, 6, 8), Sys(COLOR_BTNHIGHLIGHT));  // the second grip
+  EXPECT_EQ(PixelOf(vdc, 11, 5), Sys(COLOR_BTNHIGHLIGHT));  // the highlight pixel at the far end
+  EXPECT_EQ(PixelOf(vdc, 12, 6), Sys(COLOR_BTNFACE));       // the grips stop before the close button
+  RECT close;
+  bar->DockedCloseButtonRect(true, close);
+  EXPECT_EQ(close.left, 13);
+  EXPECT_EQ(close.right, 24);
+  EXPECT_EQ(PixelOf(vdc, 15, 6), Sys(COLOR_BTNTEXT));      // the cross of the close button
+  EXPECT_EQ(PixelOf(vdc, 17, 6), Sys(COLOR_BTNFACE));
+  bar->SetParent(nullptr);
 }
 
 TEST_F(Dockable, TheDockBackgroundContinuesIntoTheFrameAndAfterAMove) {
