@@ -138,6 +138,25 @@ TEST_F(Dockable, FloatingAndDockingAgainKeepTheHandleAndFireTheFourEventsInOrder
   EXPECT_EQ(Tool()->Left(), 500);
   EXPECT_EQ(dock->Height(), 0);  // the dock is empty while it floats
   EXPECT_EQ(dock->MemberBars().size(), 1u);  // but keeps it as the last dock's member
+  // The tool window prints its raised frame, the active small caption and the close button.
+  {
+    HWND tool = Tool()->Handle();
+    RECT tr;
+    GetWindowRect(tool, &tr);
+    int tw = tr.right - tr.left, th = tr.bottom - tr.top;
+    cl::TBitmap print;
+    print.SetPixelFormat(cl::TPixelFormat::pf24bit);
+    print.SetSize(tw, th);
+    HDC pdc = print.Canvas().Handle();
+    SendMessageA(tool, WM_PRINT, reinterpret_cast<WPARAM>(pdc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    harness::SaveDcArea(pdc, RECT{0, 0, tw, th}, harness::ArtefactPath("dockable-printed-tool-window.png"));
+    EXPECT_EQ(PixelOf(pdc, 0, 0), Sys(COLOR_3DLIGHT));
+    EXPECT_EQ(PixelOf(pdc, tw - 1, th - 1), Sys(COLOR_3DDKSHADOW));
+    RECT caption = Tool()->CaptionRect(true), close = Tool()->CloseButtonRect();
+    EXPECT_EQ(PixelOf(pdc, caption.left + 1, caption.top + 1), Sys(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(PixelOf(pdc, close.right - 1, close.top), Sys(COLOR_GRADIENTACTIVECAPTION));  // the ring
+    EXPECT_EQ(PixelOf(pdc, caption.left, caption.bottom), Sys(COLOR_BTNFACE));               // the line below
+  }
   // A caption change reaches the tool window.
   bar->SetCaption("Tools 2");
   EXPECT_EQ(Tool()->Caption(), "Tools 2");
