@@ -270,6 +270,13 @@ bool TDkDock::HandleDialogKey(WORD key, cl::TShiftState shift) {
   return cl::TCustomControl::HandleDialogKey(key, shift);
 }
 
+bool TDkDock::HandleDialogChar(char key, cl::TShiftState shift) {
+  for (TDkCustomDockableWindow* bar : ForwardTargets()) {
+    if (static_cast<cl::TWinControl*>(bar)->HandleDialogChar(key, shift)) return true;
+  }
+  return cl::TCustomControl::HandleDialogChar(key, shift);
+}
+
 // ---- layout
 
 void TDkDock::SortShownBars() { SortList(shownBars_, CompareRowPos); }

@@ -124,6 +124,7 @@ class TDkDock : public cl::TCustomControl {
   void Loaded() override;
   void WndProc(cl::TMessage& message) override;
   bool HandleDialogKey(WORD key, cl::TShiftState shift) override;
+  bool HandleDialogChar(char key, cl::TShiftState shift) override;
   void SysColorChange() override;
 
   // Paints the bound lines and the rest of the non-client area into a window DC (origin at the

@@ -3,8 +3,10 @@
 // and a form with docks to put it on.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   int MinLength = 0;  // along the row, frame included
   std::vector<UINT> SysCommands;
   std::vector<WORD> DialogKeys;
+  std::vector<char> DialogChars;
 
   void ComputeSize(bool, dk::TDkDockKind kind, SIZE& size, dk::TDkDock*, bool) override {
     int length = length_;
@@ -48,7 +51,9 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   void MinShrinkSize(SIZE& size) override { size = SIZE{MinLength, MinLength}; }
   dk::TDkShrinkMode ShrinkMode() override { return Shrink; }
   // A floating resize takes the width the cursor asks for (less the tool window's frame).
+  std::function<void()> OnResizeTrack;
   void ResizeTrack(RECT& rect, const RECT&) override {
+    if (OnResizeTrack) OnResizeTrack();
     SIZE frame{0, 0};
     AddFloatingFrame(frame);
     floatingLength_ = std::max(1L, rect.right - rect.left - frame.cx);
@@ -56,6 +61,10 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   bool HandleDialogKey(WORD key, cl::TShiftState shift) override {
     DialogKeys.push_back(key);
     return key == VK_MENU;
+  }
+  bool HandleDialogChar(char key, cl::TShiftState shift) override {
+    DialogChars.push_back(key);
+    return key == 'f';
   }
   void WndProc(cl::TMessage& m) override {
     if (m.Msg == WM_SYSCOMMAND) {
@@ -78,9 +87,11 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   cl::TColor colour_;
 };
 
-// A shown form of a given client size.
+// A shown form of a given client size. Without a border (a popup window) it shows and goes without
+// the wait for a window manager that a framed window has on bare Xvfb.
 inline std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> MakeForm(int x, int y, int width, int height) {
   std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> form(new cl::TCustomForm(nullptr));
+  form->SetBorderStyle(cl::TFormBorderStyle::bsNone);
   form->SetBounds(x, y, 100, 100);
   form->Show();
   harness::PumpWaiting();
@@ -89,10 +100,10 @@ inline std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> MakeForm(int x, i
   return form;
 }
 
-inline dk::TDkDock* AddDock(cl::TCustomForm* form, dk::TDkDockPosition position) {
-  auto* dock = new dk::TDkDock(form);
+inline dk::TDkDock* AddDock(cl::TComponent* owner, cl::TWinControl* parent, dk::TDkDockPosition position) {
+  auto* dock = new dk::TDkDock(owner);
   dock->SetPosition(position);
-  dock->SetParent(form);
+  dock->SetParent(parent);
   return dock;
 }
 
@@ -103,6 +114,35 @@ inline TTestBar* AddBar(dk::TDkDock* dock, int row, int pos, int length = 100, i
   bar->SetParent(dock);
   return bar;
 }
+
+// Tests share one shown form (hiding a top-level window costs Wine two seconds on bare Xvfb);
+// each test's docks and windows belong to an owner freed after the test.
+class TDockFormTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { form_ = MakeForm(60, 60, 500, 200).release(); }
+  static void TearDownTestSuite() {
+    form_->Free();
+    form_ = nullptr;
+    harness::PumpWaiting();
+  }
+  void SetUp() override {
+    form_->SetClientSize(500, 200);
+    harness::PumpWaiting();
+  }
+  void TearDown() override {
+    owner_.reset();
+    harness::PumpWaiting();
+  }
+  cl::TCustomForm* Form() { return form_; }
+  cl::TComponent* Owner() { return owner_.get(); }
+  dk::TDkDock* Dock(dk::TDkDockPosition position, cl::TWinControl* parent = nullptr) {
+    return AddDock(owner_.get(), parent ? parent : form_, position);
+  }
+
+ private:
+  static inline cl::TCustomForm* form_ = nullptr;
+  std::unique_ptr<cl::TComponent, cl::TComponentDeleter> owner_{new cl::TComponent(nullptr)};
+};
 
 inline RECT ScreenRectOf(HWND wnd) {
   RECT r;

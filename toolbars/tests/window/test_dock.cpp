@@ -15,11 +15,12 @@
 
 using namespace dk;
 using dktest::AddBar;
-using dktest::AddDock;
-using dktest::MakeForm;
+using dktest::TDockFormTest;
 using dktest::TTestBar;
 
 namespace {
+
+using DockTest = TDockFormTest;
 
 struct Surface {
   cl::TBitmap bitmap;
@@ -51,9 +52,8 @@ std::vector<int> Lefts(const std::vector<TTestBar*>& bars) {
   return r;
 }
 
-TEST(Dock, RowsWrapWhenTheFormNarrowsAndComeBackWhenItWidens) {
-  auto form = MakeForm(60, 60, 500, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, RowsWrapWhenTheFormNarrowsAndComeBackWhenItWidens) {
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   std::vector<TTestBar*> bars{AddBar(dock, 0, 0), AddBar(dock, 0, 110), AddBar(dock, 0, 220)};
   std::vector<HWND> handles;
   for (auto* b : bars) {
@@ -71,7 +71,7 @@ TEST(Dock, RowsWrapWhenTheFormNarrowsAndComeBackWhenItWidens) {
   EXPECT_EQ(dock->ShownBarCount(), 3);
 
   int before = dock->LayoutCount();
-  form->SetClientSize(250, 200);
+  Form()->SetClientSize(250, 200);
   harness::PumpWaiting();
   EXPECT_EQ(Rows(bars), (std::vector<int>{0, 0, 1}));
   EXPECT_EQ(dock->Height(), 52);
@@ -79,16 +79,17 @@ TEST(Dock, RowsWrapWhenTheFormNarrowsAndComeBackWhenItWidens) {
   EXPECT_GT(dock->LayoutCount(), before);
   EXPECT_EQ(bars[2]->DockRow(), 0);  // the layout does not store what it computed
 
-  form->SetClientSize(500, 200);
+  Form()->SetClientSize(500, 200);
   harness::PumpWaiting();
   EXPECT_EQ(Rows(bars), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(dock->Height(), 26);
   for (size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(bars[i]->Handle(), handles[i]);
 }
 
-TEST(Dock, EmptyThicknessFixAlignAndBoundLines) {
-  auto form = MakeForm(60, 60, 300, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, EmptyThicknessFixAlignAndBoundLines) {
+  Form()->SetClientSize(300, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   dock->LayoutBars();
   EXPECT_EQ(dock->Height(), 0);
   dock->SetFixAlign(true);
@@ -108,10 +109,11 @@ TEST(Dock, EmptyThicknessFixAlignAndBoundLines) {
   EXPECT_EQ(dock->ClientRect().right, 298);
 }
 
-TEST(Dock, BottomDockKeepsItsBottomEdgeAndRightDockItsRightEdge) {
-  auto form = MakeForm(60, 60, 400, 300);
-  TDkDock* bottom = AddDock(form.get(), TDkDockPosition::dpBottom);
-  TDkDock* right = AddDock(form.get(), TDkDockPosition::dpRight);
+TEST_F(DockTest, BottomDockKeepsItsBottomEdgeAndRightDockItsRightEdge) {
+  Form()->SetClientSize(400, 300);
+  harness::PumpWaiting();
+  TDkDock* bottom = Dock(TDkDockPosition::dpBottom);
+  TDkDock* right = Dock(TDkDockPosition::dpRight);
   harness::PumpWaiting();
   EXPECT_EQ(bottom->Top() + bottom->Height(), 300);
   AddBar(bottom, 0, 0);
@@ -127,9 +129,10 @@ TEST(Dock, BottomDockKeepsItsBottomEdgeAndRightDockItsRightEdge) {
   EXPECT_EQ(side->Width(), 26);
 }
 
-TEST(Dock, PositionAndParentErrors) {
-  auto form = MakeForm(60, 60, 300, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, PositionAndParentErrors) {
+  Form()->SetClientSize(300, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   dock->SetPosition(TDkDockPosition::dpLeft);
   EXPECT_EQ(dock->Align(), cl::TAlign::alLeft);
   EXPECT_TRUE(dock->IsVertical());
@@ -141,19 +144,18 @@ TEST(Dock, PositionAndParentErrors) {
   } catch (const cl::EInvalidOperation& e) {
     EXPECT_STREQ(e.what(), "Cannot change Position of a TDkDock if it already contains controls");
   }
-  TDkDock* other = AddDock(form.get(), TDkDockPosition::dpTop);
+  TDkDock* other = Dock(TDkDockPosition::dpTop);
   try {
     other->SetParent(dock);
     ADD_FAILURE() << "no error";
   } catch (const cl::EInvalidOperation& e) {
     EXPECT_STREQ(e.what(), "A TDkDock control cannot be placed inside a tool window or another TDkDock");
   }
-  EXPECT_EQ(other->Parent(), form.get());
+  EXPECT_EQ(other->Parent(), Form());
 }
 
-TEST(Dock, LayoutLockHoldsLayoutsBackAndRunsOnePending) {
-  auto form = MakeForm(60, 60, 500, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, LayoutLockHoldsLayoutsBackAndRunsOnePending) {
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   TTestBar* a = AddBar(dock, 0, 0);
   TTestBar* b = AddBar(dock, 0, 110);
   harness::PumpWaiting();
@@ -202,7 +204,7 @@ class TLoadingForm : public cl::TCustomForm {
   }
 };
 
-TEST(Dock, LayoutWaitsWhileTheFormLoads) {
+TEST(DockLoading, LayoutWaitsWhileTheFormLoads) {
   auto form = cl::TCustomForm::Make<TLoadingForm>(nullptr);
   EXPECT_EQ(form->LayoutsWhileLoading, 0);
   EXPECT_TRUE(form->PendingWhileLoading);
@@ -213,9 +215,8 @@ TEST(Dock, LayoutWaitsWhileTheFormLoads) {
   EXPECT_EQ(form->Bars[2]->EffectiveRow, 1);
 }
 
-TEST(Dock, ShownListFollowsVisibilityWithItsEvent) {
-  auto form = MakeForm(60, 60, 500, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, ShownListFollowsVisibilityWithItsEvent) {
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   std::vector<std::pair<bool, TDkCustomDockableWindow*>> events;
   dock->OnInsertRemoveBar = [&](cl::TObject* sender, bool inserting, TDkCustomDockableWindow* bar) {
     EXPECT_EQ(sender, dock);
@@ -247,9 +248,10 @@ TEST(Dock, ShownListFollowsVisibilityWithItsEvent) {
   EXPECT_EQ(dock->ShownBarCount(), 1);
 }
 
-TEST(Dock, RowQueriesAndStoredPositions) {
-  auto form = MakeForm(60, 60, 250, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, RowQueriesAndStoredPositions) {
+  Form()->SetClientSize(250, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   TTestBar* a = AddBar(dock, 0, 0);
   TTestBar* b = AddBar(dock, 0, 110);
   TTestBar* c = AddBar(dock, 0, 220, 100, 30);  // wraps into row 1
@@ -284,9 +286,10 @@ TEST(Dock, RowQueriesAndStoredPositions) {
   EXPECT_EQ(dock->MemberBars().front(), b);
 }
 
-TEST(Dock, LimitToOneRowKeepsEveryWindowOnRowZero) {
-  auto form = MakeForm(60, 60, 250, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, LimitToOneRowKeepsEveryWindowOnRowZero) {
+  Form()->SetClientSize(250, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   dock->SetLimitToOneRow(true);
   TTestBar* a = AddBar(dock, 0, 0);
   TTestBar* b = AddBar(dock, 2, 0);
@@ -297,9 +300,10 @@ TEST(Dock, LimitToOneRowKeepsEveryWindowOnRowZero) {
   EXPECT_EQ(dock->Height(), 26);
 }
 
-TEST(Dock, KeysAndSystemCommandsGoToShowingFloatingMembers) {
-  auto form = MakeForm(60, 60, 400, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, KeysAndSystemCommandsGoToShowingFloatingMembers) {
+  Form()->SetClientSize(400, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   TTestBar* docked = AddBar(dock, 0, 0);
   TTestBar* floating = AddBar(dock, 0, 120);
   floating->ControlStyle |= cl::csMenuEvents;
@@ -318,6 +322,10 @@ TEST(Dock, KeysAndSystemCommandsGoToShowingFloatingMembers) {
   EXPECT_FALSE(dock->HandleDialogKey(VK_RETURN, 0));
   EXPECT_EQ(floating->DialogKeys, (std::vector<WORD>{VK_MENU, VK_RETURN}));
   EXPECT_EQ(docked->DialogKeys, (std::vector<WORD>{VK_RETURN}));
+  EXPECT_TRUE(dock->HandleDialogChar('f', 0));
+  EXPECT_FALSE(dock->HandleDialogChar('x', 0));
+  EXPECT_EQ(floating->DialogChars, (std::vector<char>{'f', 'x'}));
+  EXPECT_EQ(docked->DialogChars, (std::vector<char>{'x'}));
 
   // A member without menu events, or disabled, is passed over.
   floating->SetEnabled(false);
@@ -372,11 +380,12 @@ class TCheckerBackground : public TDkBasicBackground {
   std::vector<TDkChangeMethod> listeners_;
 };
 
-TEST(Dock, BackgroundPatternIsContinuousAcrossDocks) {
-  auto form = MakeForm(60, 60, 400, 200);
-  auto* background = new TCheckerBackground(form.get());
-  TDkDock* upper = AddDock(form.get(), TDkDockPosition::dpTop);
-  TDkDock* lower = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, BackgroundPatternIsContinuousAcrossDocks) {
+  Form()->SetClientSize(400, 200);
+  harness::PumpWaiting();
+  auto* background = new TCheckerBackground(Owner());
+  TDkDock* upper = Dock(TDkDockPosition::dpTop);
+  TDkDock* lower = Dock(TDkDockPosition::dpTop);
   upper->SetBounds(0, 0, 400, 10);
   lower->SetBounds(0, 50, 400, 10);
   AddBar(upper, 0, 0, 60, 19);  // rows of 23 and 25: the second dock starts off the 8-pixel grid
@@ -399,7 +408,7 @@ TEST(Dock, BackgroundPatternIsContinuousAcrossDocks) {
     }
     EXPECT_EQ(wrong, 0) << dock->Top();
   }
-  harness::SaveWindow(form->Handle(), harness::ArtefactPath("dock-background.png"));
+  harness::SaveWindow(Form()->Handle(), harness::ArtefactPath("dock-background.png"));
   // The change method repaints; a system colour change reaches the background; freeing the
   // background clears it from the docks.
   background->Changed();
@@ -411,9 +420,10 @@ TEST(Dock, BackgroundPatternIsContinuousAcrossDocks) {
   EXPECT_FALSE(lower->HasBackground());
 }
 
-TEST(Dock, PrintDrawsBoundLinesWindowsAndTheDockColour) {
-  auto form = MakeForm(60, 60, 400, 200);
-  TDkDock* dock = AddDock(form.get(), TDkDockPosition::dpTop);
+TEST_F(DockTest, PrintDrawsBoundLinesWindowsAndTheDockColour) {
+  Form()->SetClientSize(400, 200);
+  harness::PumpWaiting();
+  TDkDock* dock = Dock(TDkDockPosition::dpTop);
   dock->SetBoundLines(blTop | blBottom);
   AddBar(dock, 0, 0);
   AddBar(dock, 0, 120);
@@ -429,7 +439,7 @@ TEST(Dock, PrintDrawsBoundLinesWindowsAndTheDockColour) {
   EXPECT_EQ(s.At(60, 14), RGB(255, 0, 0));
   EXPECT_EQ(s.At(180, 14), RGB(255, 0, 0));
   // An empty dock with bound lines draws no lines: its non-client area takes the dock colour.
-  TDkDock* empty = AddDock(form.get(), TDkDockPosition::dpBottom);
+  TDkDock* empty = Dock(TDkDockPosition::dpBottom);
   empty->SetBoundLines(blTop);
   empty->SetFixAlign(true);
   harness::PumpWaiting();

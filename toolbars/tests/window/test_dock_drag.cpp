@@ -16,11 +16,9 @@
 
 using namespace dk;
 using dktest::AddBar;
-using dktest::AddDock;
 using dktest::Key;
 using dktest::LeftDown;
 using dktest::LeftUp;
-using dktest::MakeForm;
 using dktest::MoveTo;
 using dktest::RunInputScript;
 using dktest::ScreenRectOf;
@@ -46,16 +44,11 @@ void ExpectNothingLeftBehind() {
   LockWindowUpdate(nullptr);
 }
 
-struct DragTest : testing::Test {
-  std::unique_ptr<cl::TCustomForm, cl::TComponentDeleter> form;
+struct DragTest : dktest::TDockFormTest {
   TDkDock* dock = nullptr;
   void SetUp() override {
-    form = MakeForm(60, 60, 500, 200);
-    dock = AddDock(form.get(), TDkDockPosition::dpTop);
-  }
-  void TearDown() override {
-    form.reset();
-    harness::PumpWaiting();
+    dktest::TDockFormTest::SetUp();
+    dock = Dock(TDkDockPosition::dpTop);
   }
   TTestBar* Bar(int row, int pos, TDkDockMode mode = dmCannotFloatOrChangeDocks, int length = 100) {
     TTestBar* bar = AddBar(dock, row, pos, length);
@@ -116,7 +109,8 @@ TEST_F(DragTest, EscapeDuringAnOutlineDragLeavesTheWindowWhereItWas) {
 }
 
 TEST_F(DragTest, AlongAnOverfullSharedRowTenPixelsEntersSplitModeAndTheRowStays) {
-  form->SetClientSize(250, 200);
+  Form()->SetClientSize(250, 200);
+  harness::PumpWaiting();
   TTestBar* a = Bar(0, 0, dmCannotFloatOrChangeDocks, 140);
   TTestBar* b = Bar(0, 150, dmCannotFloatOrChangeDocks, 140);
   for (TTestBar* bar : {a, b}) {
@@ -178,7 +172,7 @@ TEST_F(DragTest, DraggedOffTheDockItFloatsAndBackOnItDocks) {
   // Back by the caption onto the dock: it docks there, with the same handle.
   log.clear();
   POINT c{tr.left + 20, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
-  RECT dr = ScreenRectOf(form->Handle());
+  RECT dr = ScreenRectOf(Form()->Handle());
   POINT target{dr.left + 150, ScreenRectOf(dock->Handle()).top + 2};
   ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { MoveTo(Offset(c, 5, 5)); },
                               [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 1, 0)); },
@@ -199,7 +193,7 @@ TEST_F(DragTest, CtrlHeldNeverDocksAndReleasingItDocksAtOnce) {
   ASSERT_TRUE(bar->Floating());
   RECT tr = ScreenRectOf(bar->FloatingParent()->Handle());
   POINT c{tr.left + 20, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
-  POINT target{ScreenRectOf(form->Handle()).left + 150, ScreenRectOf(dock->Handle()).top + 2};
+  POINT target{ScreenRectOf(Form()->Handle()).left + 150, ScreenRectOf(dock->Handle()).top + 2};
   bool floatingWithCtrl = false, dockedAfterCtrl = false;
   ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { Key(VK_CONTROL, false); },
                               [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 1, 0)); },
@@ -211,6 +205,28 @@ TEST_F(DragTest, CtrlHeldNeverDocksAndReleasingItDocksAtOnce) {
   EXPECT_TRUE(floatingWithCtrl);
   EXPECT_TRUE(dockedAfterCtrl);
   EXPECT_TRUE(bar->Docked());
+  ExpectNothingLeftBehind();
+}
+
+TEST_F(DragTest, DraggedOverALeftDockItDocksThereVertically) {
+  TDkDock* left = Dock(TDkDockPosition::dpLeft);
+  TTestBar* bar = Bar(0, 0, dmCanFloat);
+  bar->MoveFloating(RECT{300, 320, 400, 360});
+  bar->SetFloating(true);
+  harness::PumpWaiting();
+  ASSERT_EQ(left->Width(), 0);
+  RECT tr = ScreenRectOf(bar->FloatingParent()->Handle());
+  POINT c{tr.left + 6, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
+  RECT lr = ScreenRectOf(left->Handle());
+  POINT target{lr.left + 1, lr.top + 40};
+  ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { MoveTo(Offset(c, -5, 0)); },
+                              [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 0, 1)); },
+                              [&] { LeftUp(Offset(target, 0, 1)); }}));
+  ASSERT_TRUE(bar->Docked());
+  EXPECT_EQ(bar->CurrentDock(), left);
+  EXPECT_EQ(bar->Width(), 26);
+  EXPECT_EQ(bar->Height(), 110);
+  EXPECT_EQ(left->Width(), 26);
   ExpectNothingLeftBehind();
 }
 
@@ -233,10 +249,10 @@ TEST_F(DragTest, AWindowThatCannotFloatStaysDockedAndShowsTheNoCursor) {
 }
 
 TEST_F(DragTest, FloatingResizeMovesTheEdgeWithTheCursorConfined) {
-  TTestBar* bar = new TTestBar(form.get(), 120, 40);
+  TTestBar* bar = new TTestBar(Owner(), 120, 40);
   bar->HideWhenInactive = false;
   bar->MoveFloating(RECT{200, 300, 300, 340});
-  bar->SetParent(form.get());
+  bar->SetParent(Form());
   bar->SetFloating(true);
   harness::PumpWaiting();
   TDkFloatingWindowParent* tool = bar->FloatingParent();
@@ -264,27 +280,68 @@ TEST_F(DragTest, FloatingResizeMovesTheEdgeWithTheCursorConfined) {
   ExpectNothingLeftBehind();
 }
 
-TEST(DragTargets, DocksInSearchOrder) {
-  auto form = MakeForm(60, 60, 400, 300);
-  TDkDock* left = AddDock(form.get(), TDkDockPosition::dpLeft);
-  TDkDock* top = AddDock(form.get(), TDkDockPosition::dpTop);
-  auto* panel = new cl::TCustomControl(form.get());
+// An error inside a loop (from an event) leaves the loop through its window procedure's
+// boundary: capture, outline, desktop lock and confinement are gone and the state is reset.
+TEST_F(DragTest, AnErrorInsideEitherLoopLeavesNothingBehind) {
+  std::vector<std::string> errors;
+  cl::Application()->OnException = [&](cl::TObject*, const std::exception& e) { errors.push_back(e.what()); };
+  TTestBar* bar = Bar(0, 0, dmCanFloat);
+  bar->SmoothDrag = false;
+  int asked = 0;
+  dock->OnRequestDock = [&](cl::TObject*, TDkCustomDockableWindow*, bool&) {
+    if (++asked == 2) throw cl::EInvalidOperation("refused");
+  };
+  POINT p = HandlePoint(bar);
+  bool locked = false;
+  RunInputScript({[&] { MoveTo(p); }, [&] { LeftDown(p); },
+                  [&] {
+                    locked = !LockWindowUpdate(GetDesktopWindow());
+                    MoveTo(Offset(p, 30, 2));
+                  },
+                  [&] { MoveTo(Offset(p, 31, 2)); }, [&] { LeftUp(Offset(p, 31, 2)); }});
+  EXPECT_TRUE(locked);  // the outline drag had the desktop locked
+  EXPECT_EQ(errors, (std::vector<std::string>{"refused"}));
+  EXPECT_FALSE(bar->Dragging);
+  EXPECT_TRUE(bar->Docked());
+  ExpectNothingLeftBehind();
+
+  errors.clear();
+  bar->MoveFloating(RECT{200, 300, 300, 340});
+  bar->SetFloating(true);
+  harness::PumpWaiting();
+  TDkFloatingWindowParent* tool = bar->FloatingParent();
+  ASSERT_NE(tool, nullptr);
+  bar->OnResizeTrack = [] { throw cl::EInvalidOperation("too wide"); };
+  RECT tr = ScreenRectOf(tool->Handle());
+  POINT edge{tr.right - 2, (tr.top + tr.bottom) / 2};
+  RunInputScript({[&] { MoveTo(edge); }, [&] { LeftDown(edge); }, [&] { MoveTo(Offset(edge, 20, 0)); },
+                  [&] { LeftUp(Offset(edge, 20, 0)); }});
+  EXPECT_EQ(errors, (std::vector<std::string>{"too wide"}));
+  ExpectNothingLeftBehind();
+  cl::Application()->OnException = nullptr;
+}
+
+using DragTargets = dktest::TDockFormTest;
+
+TEST_F(DragTargets, DocksInSearchOrder) {
+  TDkDock* left = Dock(TDkDockPosition::dpLeft);
+  TDkDock* top = Dock(TDkDockPosition::dpTop);
+  auto* panel = new cl::TCustomControl(Owner());
   panel->ControlStyle |= cl::csAcceptsControls;
   panel->SetBounds(100, 100, 200, 100);
-  panel->SetParent(form.get());
-  TDkDock* inner = AddDock(form.get(), TDkDockPosition::dpTop);
-  inner->SetParent(panel);
-  TDkDock* bottom = AddDock(form.get(), TDkDockPosition::dpBottom);
-  TDkDock* right = AddDock(form.get(), TDkDockPosition::dpRight);
-  TDkDock* hidden = AddDock(form.get(), TDkDockPosition::dpTop);
+  panel->SetParent(Form());
+  TDkDock* inner = Dock(TDkDockPosition::dpTop, panel);
+  TDkDock* bottom = Dock(TDkDockPosition::dpBottom);
+  TDkDock* right = Dock(TDkDockPosition::dpRight);
+  TDkDock* hidden = Dock(TDkDockPosition::dpTop);
   hidden->Hide();
-  TDkDock* noDrag = AddDock(form.get(), TDkDockPosition::dpBottom);
+  TDkDock* noDrag = Dock(TDkDockPosition::dpBottom);
   noDrag->SetAllowDrag(false);
   TTestBar* bar = AddBar(top, 0, 0);
   bar->DockableTo = DockableToBit(TDkDockPosition::dpTop) | DockableToBit(TDkDockPosition::dpBottom) |
                     DockableToBit(TDkDockPosition::dpLeft);
   std::vector<TDkDock*> docks;
-  CollectTargetDocks(form.get(), *bar, docks);
+  CollectTargetDocks(Form(), *bar, docks);
   EXPECT_EQ(docks, (std::vector<TDkDock*>{top, bottom, left, inner}));
   (void)right;
 }
