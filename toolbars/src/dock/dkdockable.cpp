@@ -100,8 +100,6 @@ TDkFloatingWindowParent* TDkCustomDockableWindow::FloatingParent() const {
   return floating_ ? ToolWindowOf(Parent()) : nullptr;
 }
 
-bool TDkCustomDockableWindow::VerticalDocked() const { return docked_ && currentDock_ && currentDock_->IsVertical(); }
-
 TDkDockKind TDkCustomDockableWindow::DockKindNow() const {
   if (floating_) return dkFloating;
   if (docked_ && currentDock_) return currentDock_->IsVertical() ? dkVerticalDock : dkHorizontalDock;
@@ -306,6 +304,20 @@ void TDkCustomDockableWindow::KeepOnScreen(bool onlyIfOff) {
 std::vector<cl::TCustomForm*>& TDkCustomDockableWindow::DockForms() {
   if (!dockForms_) dockForms_ = std::make_unique<std::vector<cl::TCustomForm*>>();
   return *dockForms_;
+}
+
+void TDkCustomDockableWindow::AddDockForm(cl::TCustomForm* form) {
+  if (!form) return;
+  auto& v = DockForms();
+  if (std::find(v.begin(), v.end(), form) != v.end()) return;
+  v.push_back(form);
+  form->FreeNotification(this);
+}
+
+void TDkCustomDockableWindow::RemoveDockForm(cl::TCustomForm* form) {
+  if (!dockForms_) return;
+  auto& v = *dockForms_;
+  v.erase(std::remove(v.begin(), v.end(), form), v.end());
 }
 
 void TDkCustomDockableWindow::DoubleClick() {

@@ -133,6 +133,9 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
   // Further forms whose docks are drag targets (made on demand, owned).
   std::vector<cl::TCustomForm*>& DockForms();
   bool HasDockForms() const { return dockForms_ != nullptr; }
+  // Adds (with a free notification) or removes a form of DockForms.
+  void AddDockForm(cl::TCustomForm* form);
+  void RemoveDockForm(cl::TCustomForm* form);
   // Frees the cached tool window unless it hosts the window now (not during a live drag).
   void ReleaseCachedFloatParent();
 
@@ -257,14 +260,11 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
 
  private:
   friend class TDkFloatingWindowParent;
-  void DoneSetParent();
   void RefreshPlacement();
   void FloatingBookkeeping();
   TDkDockKind DockKindNow() const;
-  bool VerticalDocked() const;
   bool FloatingShown();
   void NonClientCalcSize(cl::TMessage& m);
-  void NonClientPaint(cl::TMessage& m);
   void NonClientHitTest(cl::TMessage& m);
   void NonClientButton(cl::TMessage& m);
   bool SetCursorMessage(cl::TMessage& m);

@@ -233,6 +233,13 @@ TEST(DockablePlacement, DockReferencesClearWhenTheDockGoes) {
   EXPECT_EQ(bar->DefaultDock(), a.get());
   a.reset();
   EXPECT_EQ(bar->DefaultDock(), nullptr);
+  // A further form of the drag targets leaves the list when it goes.
+  auto* other = new cl::TCustomForm(nullptr);
+  bar->AddDockForm(other);
+  bar->AddDockForm(other);
+  EXPECT_EQ(bar->DockForms().size(), 1u);
+  other->Free();
+  EXPECT_TRUE(bar->DockForms().empty());
 
   // UseLastDock off: no last dock, and the dock it leaves forgets it.
   DockPtr c = NamedDock("C");
