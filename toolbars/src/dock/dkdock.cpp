@@ -355,7 +355,7 @@ void TDkDock::LayoutBars() {
   TDkLayoutResult result = LayoutDockRows(request);
   if (request.Dragged >= 0 && result.DragMaySplit) members[request.Dragged]->DragMaySplit = true;
 
-  // Step 10.
+  // Where the layout put every member (written back when the placement is to be stored).
   for (size_t i = 0; i < members.size(); ++i) {
     members[i]->EffectiveRow = result.Slots[i].Row;
     members[i]->EffectiveOffset = result.Slots[i].Offset;
@@ -369,7 +369,7 @@ void TDkDock::LayoutBars() {
     for (int i : result.Order) memberBars_.push_back(members[i]);
   }
 
-  // Step 11.
+  // Across the dock: each window's thickness, its bounds.
   const TDkDockKind kind = vertical ? dkVerticalDock : dkHorizontalDock;
   LayDockRowsAcross(request, result, [&](int i, int currentSize) {
     TDkCustomDockableWindow* bar = members[i];
@@ -401,7 +401,7 @@ void TDkDock::LayoutBars() {
     if (result.Slots[i].Relayout) bar->Realign();
   }
 
-  // Step 12.
+  // The dock takes the thickness of its rows.
   ResizeToThickness((vertical ? boundExtraWidth_ : boundExtraHeight_) + result.Thickness);
 }
 

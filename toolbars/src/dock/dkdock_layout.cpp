@@ -36,17 +36,17 @@ class TRowLayout {
       highest_ = std::max(highest_, bars_[i].DockRow);
       if (bars_[i].Shown) res_.Empty = false;
     }
-    // Step 6.
+    // Every member starts at its wanted row and offset.
     for (int i = 0; i < n; ++i) {
       RowSlot& s = res_.Slots[i];
       s.Row = bars_[i].DockRow;
       s.ShownRow = bars_[i].Shown ? bars_[i].DockRow : -1;
       s.Offset = bars_[i].DockPos;
     }
-    // Step 7: rows of their own.
+    // Rows of their own: first for a new-row request of a drag, then for full-size windows.
     if (!req_.LimitToOneRow) OwnRows([](const TDkLayoutBar& b) { return b.NewRowWanted; });
     OwnRows([](const TDkLayoutBar& b) { return b.FullSize; });
-    // Step 8: empty rows are squeezed out.
+    // Empty rows are squeezed out.
     for (int r = 0; r <= highest_;) {
       bool named = false;
       for (const RowSlot& s : res_.Slots) named = named || s.Row == r;
@@ -60,7 +60,7 @@ class TRowLayout {
       }
       --highest_;
     }
-    // Step 9.
+    // Each row in turn (a wrap adds rows below).
     for (int r = 0; r <= highest_; ++r) LayoutRow(r);
     res_.HighestRow = highest_;
     return res_;
@@ -120,7 +120,7 @@ class TRowLayout {
       if (row[k] == dragged) draggedK = static_cast<int>(k);
     }
 
-    // c. Wanted offsets.
+    // Wanted offsets, gaps and overlaps.
     int end = 0, minSum = 0, draggedWanted = 0, prevWanted = 0, prevLength = 0;
     for (size_t k = 0; k < row.size(); ++k) {
       RowSlot& s = slot(k);
@@ -144,7 +144,7 @@ class TRowLayout {
       prevLength = s.Length;
     }
 
-    // d. Room for the dragged window.
+    // Room for the dragged window.
     if (excess < 0 && draggedK >= 0) {
       int reach = 0;
       for (int k = 0; k < draggedK; ++k) reach += slot(k).GapBefore + slot(k).Length;
@@ -158,7 +158,7 @@ class TRowLayout {
       if (removed > 0 && draggedK + 1 < static_cast<int>(row.size())) slot(draggedK + 1).GapBefore += removed;
     }
 
-    // e. Fit the row.
+    // The gaps close from the end when the row is too long.
     int used = 0;
     for (size_t k = 0; k < row.size(); ++k) used += slot(k).GapBefore + slot(k).Length;
     int over = used - space;
@@ -168,7 +168,7 @@ class TRowLayout {
       over -= take;
     }
 
-    // f. Overlaps resolved by shrinking chevron windows before the overlapping one.
+    // Overlaps resolved by shrinking chevron windows before the overlapping one.
     int remaining = std::max(excess, 0);
     if (excess > 0) {
       int budget = 0;
@@ -190,7 +190,7 @@ class TRowLayout {
       }
     }
 
-    // g. Remaining excess, from the end of the row.
+    // What is still too long, from the end of the row.
     for (size_t k = row.size(); k-- > 0 && remaining > 0;) {
       RowSlot& s = slot(k);
       if (s.Shrink == TDkShrinkMode::dksmNone) continue;
@@ -202,7 +202,7 @@ class TRowLayout {
       }
     }
 
-    // h. Place.
+    // Place.
     int offset = 0;
     for (size_t k = 0; k < row.size(); ++k) {
       RowSlot& s = slot(k);

@@ -73,11 +73,10 @@ struct TDkLayoutResult {
 // The window redoes its inner layout for a new current size; returns its thickness across.
 using TDkRelayout = std::function<int(int bar, int currentSize)>;
 
-// Steps 5 to 9 of the dock layout over the members (rows, offsets, lengths: Order, Slots,
-// HighestRow, DragMaySplit); the caller has removed the members being destroyed, applied
+// The rows, offsets and lengths of the members (Order, Slots, HighestRow, DragMaySplit); the caller has removed the members being destroyed, applied
 // LimitToOneRow to DockRow and handles the empty dock.
 TDkLayoutResult LayoutDockRows(const TDkLayoutRequest& request);
-// Step 11: the rows laid across the dock (Places, RowThickness, Thickness); relayout is asked
+// The rows laid across the dock (Places, RowThickness, Thickness); relayout is asked
 // for each shrinking window whose current size changed.
 void LayDockRowsAcross(const TDkLayoutRequest& request, TDkLayoutResult& result, const TDkRelayout& relayout);
 // Both.

@@ -100,8 +100,6 @@ TDkFloatingWindowParent* TDkCustomDockableWindow::FloatingParent() const {
   return floating_ ? ToolWindowOf(Parent()) : nullptr;
 }
 
-bool TDkCustomDockableWindow::VerticalDocked() const { return docked_ && currentDock_ && currentDock_->IsVertical(); }
-
 TDkDockKind TDkCustomDockableWindow::DockKindNow() const {
   if (floating_) return dkFloating;
   if (docked_ && currentDock_) return currentDock_->IsVertical() ? dkVerticalDock : dkHorizontalDock;

@@ -260,14 +260,11 @@ class TDkCustomDockableWindow : public cl::TCustomControl {
 
  private:
   friend class TDkFloatingWindowParent;
-  void DoneSetParent();
   void RefreshPlacement();
   void FloatingBookkeeping();
   TDkDockKind DockKindNow() const;
-  bool VerticalDocked() const;
   bool FloatingShown();
   void NonClientCalcSize(cl::TMessage& m);
-  void NonClientPaint(cl::TMessage& m);
   void NonClientHitTest(cl::TMessage& m);
   void NonClientButton(cl::TMessage& m);
   bool SetCursorMessage(cl::TMessage& m);

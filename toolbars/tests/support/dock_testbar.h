@@ -51,7 +51,9 @@ class TTestBar : public dk::TDkCustomDockableWindow {
   void MinShrinkSize(SIZE& size) override { size = SIZE{MinLength, MinLength}; }
   dk::TDkShrinkMode ShrinkMode() override { return Shrink; }
   // A floating resize takes the width the cursor asks for (less the tool window's frame).
+  std::function<void()> OnResizeTrack;
   void ResizeTrack(RECT& rect, const RECT&) override {
+    if (OnResizeTrack) OnResizeTrack();
     SIZE frame{0, 0};
     AddFloatingFrame(frame);
     floatingLength_ = std::max(1L, rect.right - rect.left - frame.cx);

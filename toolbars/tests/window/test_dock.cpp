@@ -76,7 +76,7 @@ TEST_F(DockTest, RowsWrapWhenTheFormNarrowsAndComeBackWhenItWidens) {
   EXPECT_EQ(Rows(bars), (std::vector<int>{0, 0, 1}));
   EXPECT_EQ(dock->Height(), 52);
   EXPECT_EQ(bars[2]->Top(), 26);
-  EXPECT_GT(dock->LayoutCount(), before);
+  EXPECT_EQ(dock->LayoutCount(), before + 1);  // one resize, one layout
   EXPECT_EQ(bars[2]->DockRow(), 0);  // the layout does not store what it computed
 
   Form()->SetClientSize(500, 200);

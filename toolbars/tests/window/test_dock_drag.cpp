@@ -208,6 +208,28 @@ TEST_F(DragTest, CtrlHeldNeverDocksAndReleasingItDocksAtOnce) {
   ExpectNothingLeftBehind();
 }
 
+TEST_F(DragTest, DraggedOverALeftDockItDocksThereVertically) {
+  TDkDock* left = Dock(TDkDockPosition::dpLeft);
+  TTestBar* bar = Bar(0, 0, dmCanFloat);
+  bar->MoveFloating(RECT{300, 320, 400, 360});
+  bar->SetFloating(true);
+  harness::PumpWaiting();
+  ASSERT_EQ(left->Width(), 0);
+  RECT tr = ScreenRectOf(bar->FloatingParent()->Handle());
+  POINT c{tr.left + 6, tr.top + GetSystemMetrics(SM_CYFRAME) + 4};
+  RECT lr = ScreenRectOf(left->Handle());
+  POINT target{lr.left + 1, lr.top + 40};
+  ASSERT_TRUE(RunInputScript({[&] { MoveTo(c); }, [&] { LeftDown(c); }, [&] { MoveTo(Offset(c, -5, 0)); },
+                              [&] { MoveTo(target); }, [&] { MoveTo(Offset(target, 0, 1)); },
+                              [&] { LeftUp(Offset(target, 0, 1)); }}));
+  ASSERT_TRUE(bar->Docked());
+  EXPECT_EQ(bar->CurrentDock(), left);
+  EXPECT_EQ(bar->Width(), 26);
+  EXPECT_EQ(bar->Height(), 110);
+  EXPECT_EQ(left->Width(), 26);
+  ExpectNothingLeftBehind();
+}
+
 TEST_F(DragTest, AWindowThatCannotFloatStaysDockedAndShowsTheNoCursor) {
   TTestBar* bar = Bar(0, 40, dmCannotFloat);
   POINT p = HandlePoint(bar);
@@ -256,6 +278,47 @@ TEST_F(DragTest, FloatingResizeMovesTheEdgeWithTheCursorConfined) {
   EXPECT_EQ(now.bottom - now.top, tr.bottom - tr.top);
   EXPECT_EQ(bar->Width(), tool->ClientWidth());
   ExpectNothingLeftBehind();
+}
+
+// An error inside a loop (from an event) leaves the loop through its window procedure's
+// boundary: capture, outline, desktop lock and confinement are gone and the state is reset.
+TEST_F(DragTest, AnErrorInsideEitherLoopLeavesNothingBehind) {
+  std::vector<std::string> errors;
+  cl::Application()->OnException = [&](cl::TObject*, const std::exception& e) { errors.push_back(e.what()); };
+  TTestBar* bar = Bar(0, 0, dmCanFloat);
+  bar->SmoothDrag = false;
+  int asked = 0;
+  dock->OnRequestDock = [&](cl::TObject*, TDkCustomDockableWindow*, bool&) {
+    if (++asked == 2) throw cl::EInvalidOperation("refused");
+  };
+  POINT p = HandlePoint(bar);
+  bool locked = false;
+  RunInputScript({[&] { MoveTo(p); }, [&] { LeftDown(p); },
+                  [&] {
+                    locked = !LockWindowUpdate(GetDesktopWindow());
+                    MoveTo(Offset(p, 30, 2));
+                  },
+                  [&] { MoveTo(Offset(p, 31, 2)); }, [&] { LeftUp(Offset(p, 31, 2)); }});
+  EXPECT_TRUE(locked);  // the outline drag had the desktop locked
+  EXPECT_EQ(errors, (std::vector<std::string>{"refused"}));
+  EXPECT_FALSE(bar->Dragging);
+  EXPECT_TRUE(bar->Docked());
+  ExpectNothingLeftBehind();
+
+  errors.clear();
+  bar->MoveFloating(RECT{200, 300, 300, 340});
+  bar->SetFloating(true);
+  harness::PumpWaiting();
+  TDkFloatingWindowParent* tool = bar->FloatingParent();
+  ASSERT_NE(tool, nullptr);
+  bar->OnResizeTrack = [] { throw cl::EInvalidOperation("too wide"); };
+  RECT tr = ScreenRectOf(tool->Handle());
+  POINT edge{tr.right - 2, (tr.top + tr.bottom) / 2};
+  RunInputScript({[&] { MoveTo(edge); }, [&] { LeftDown(edge); }, [&] { MoveTo(Offset(edge, 20, 0)); },
+                  [&] { LeftUp(Offset(edge, 20, 0)); }});
+  EXPECT_EQ(errors, (std::vector<std::string>{"too wide"}));
+  ExpectNothingLeftBehind();
+  cl::Application()->OnException = nullptr;
 }
 
 using DragTargets = dktest::TDockFormTest;

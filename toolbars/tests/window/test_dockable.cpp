@@ -138,6 +138,25 @@ TEST_F(Dockable, FloatingAndDockingAgainKeepTheHandleAndFireTheFourEventsInOrder
   EXPECT_EQ(Tool()->Left(), 500);
   EXPECT_EQ(dock->Height(), 0);  // the dock is empty while it floats
   EXPECT_EQ(dock->MemberBars().size(), 1u);  // but keeps it as the last dock's member
+  // The tool window prints its raised frame, the active small caption and the close button.
+  {
+    HWND tool = Tool()->Handle();
+    RECT tr;
+    GetWindowRect(tool, &tr);
+    int tw = tr.right - tr.left, th = tr.bottom - tr.top;
+    cl::TBitmap print;
+    print.SetPixelFormat(cl::TPixelFormat::pf24bit);
+    print.SetSize(tw, th);
+    HDC pdc = print.Canvas().Handle();
+    SendMessageA(tool, WM_PRINT, reinterpret_cast<WPARAM>(pdc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    harness::SaveDcArea(pdc, RECT{0, 0, tw, th}, harness::ArtefactPath("dockable-printed-tool-window.png"));
+    EXPECT_EQ(PixelOf(pdc, 0, 0), Sys(COLOR_3DLIGHT));
+    EXPECT_EQ(PixelOf(pdc, tw - 1, th - 1), Sys(COLOR_3DDKSHADOW));
+    RECT caption = Tool()->CaptionRect(true), close = Tool()->CloseButtonRect();
+    EXPECT_EQ(PixelOf(pdc, caption.left + 1, caption.top + 1), Sys(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(PixelOf(pdc, close.right - 1, close.top), Sys(COLOR_GRADIENTACTIVECAPTION));  // the ring
+    EXPECT_EQ(PixelOf(pdc, caption.left, caption.bottom), Sys(COLOR_BTNFACE));               // the line below
+  }
   // A caption change reaches the tool window.
   bar->SetCaption("Tools 2");
   EXPECT_EQ(Tool()->Caption(), "Tools 2");
@@ -286,6 +305,39 @@ TEST_F(Dockable, PrintingADockedWindowDrawsItsFrameAndGrip) {
   for (int y = 0; y < hgt; ++y)
     for (int x = 0; x < w; ++x) unpainted += PixelOf(dc, x, y) == cl::clFuchsia;
   EXPECT_EQ(unpainted, 0);
+
+  // On a left dock the handle runs across the top: the double grips are rows 4..6 and 7..9,
+  // shortened by the close button at the right.
+  TDkDock left(nullptr);
+  left.SetPosition(TDkDockPosition::dpLeft);
+  left.SetParent(form);
+  bar->SetDragHandleStyle(dhDouble);
+  bar->SetCloseButtonWhenDocked(true);
+  bar->SetCurrentDock(&left);
+  harness::PumpWaiting();
+  GetWindowRect(h, &r);
+  w = r.right - r.left;
+  hgt = r.bottom - r.top;
+  ASSERT_EQ(w, 26);
+  ASSERT_EQ(hgt, 60 + 18);
+  cl::TBitmap vertical;
+  vertical.SetPixelFormat(cl::TPixelFormat::pf24bit);
+  vertical.SetSize(w, hgt);
+  HDC vdc = vertical.Canvas().Handle();
+  SendMessageA(h, WM_PRINT, reinterpret_cast<WPARAM>(vdc), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+  harness::SaveDcArea(vdc, RECT{0, 0, w, hgt}, harness::ArtefactPath("dockable-printed-vertical.png"));
+  EXPECT_EQ(PixelOf(vdc, 6, 5), Sys(COLOR_BTNHIGHLIGHT));  // first grip's top row
+  EXPECT_EQ(PixelOf(vdc, 6, 7), Sys(COLOR_BTNSHADOW));     // its bottom row
+  EXPECT_EQ(PixelOf(vdc, 6, 8), Sys(COLOR_BTNHIGHLIGHT));  // the second grip
+  EXPECT_EQ(PixelOf(vdc, 11, 5), Sys(COLOR_BTNHIGHLIGHT));  // the highlight pixel at the far end
+  EXPECT_EQ(PixelOf(vdc, 12, 6), Sys(COLOR_BTNFACE));       // the grips stop before the close button
+  RECT close;
+  bar->DockedCloseButtonRect(true, close);
+  EXPECT_EQ(close.left, 13);
+  EXPECT_EQ(close.right, 24);
+  EXPECT_EQ(PixelOf(vdc, 15, 6), Sys(COLOR_BTNTEXT));      // the cross of the close button
+  EXPECT_EQ(PixelOf(vdc, 17, 6), Sys(COLOR_BTNFACE));
+  bar->SetParent(nullptr);
 }
 
 TEST_F(Dockable, TheDockBackgroundContinuesIntoTheFrameAndAfterAMove) {
