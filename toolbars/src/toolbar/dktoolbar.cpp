@@ -335,10 +335,9 @@ void TDkCustomToolbar::MinShrinkSize(SIZE& size) {
 }
 
 void TDkCustomToolbar::AlignControls(cl::TControl*, RECT&) {
-  if (PositionUpdates == 0 && view_) {
-    view_->InvalidateLayout();
-    Arrange();
-  }
+  // A child's size or visibility changed, or the dock gave a new length: lay out again (the
+  // length the dock assigned stays).
+  if (PositionUpdates == 0 && view_) Arrange();
 }
 
 // ---- control items
@@ -482,8 +481,12 @@ void TDkCustomToolbar::MouseDown(cl::TMouseButton button, cl::TShiftState shift,
   TDkItemViewer* v = view_->ViewerAt(POINT{x, y});
   if (!v || (v->Item()->StyleFlags() & tbisClicksTransparent)) return;
   if (view_->Selected() != v) view_->Select(v, true);
-  TFlag loop(mouseDownLoop_);
-  view_->EnterModal(emMouseDownStart);
+  {
+    TFlag loop(mouseDownLoop_);
+    view_->EnterModal(emMouseDownStart);
+  }
+  // The run may leave the item under the pointer hot: its leaving clears it.
+  TrackLeave();
 }
 
 void TDkCustomToolbar::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -496,10 +499,13 @@ void TDkCustomToolbar::MouseMove(cl::TShiftState shift, int x, int y) {
   TDkItemViewer* hot = view_->Selected();
   if (hot && !(hot->Item()->ResolvedOptions() & dkoLongHintInMenuOnly)) SetHint(hot->Item()->Hint());
   else SetHint("");
-  if (HandleAllocated()) {
-    TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, Handle(), 0};
-    TrackMouseEvent(&t);
-  }
+  TrackLeave();
+}
+
+void TDkCustomToolbar::TrackLeave() {
+  if (!HandleAllocated()) return;
+  TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, Handle(), 0};
+  TrackMouseEvent(&t);
 }
 
 void TDkCustomToolbar::MouseLeave() {
@@ -583,6 +589,9 @@ void TDkCustomToolbar::WndProc(cl::TMessage& m) {
         break;
       case WM_NCMOUSEMOVE:
         SetHint("");
+        ClearHot();
+        break;
+      case WM_MOUSELEAVE:
         ClearHot();
         break;
       case WM_CONTEXTMENU:

@@ -158,6 +158,7 @@ class TDkCustomToolbar : public TDkCustomDockableWindow {
   // Lays the view out again and arranges (or only lays out while the toolbar has no parent).
   void Rearrange();
   void ClearHot();
+  void TrackLeave();
   void UpdateShortCutRegistration();
   void SetRedirectHook(bool on);
   void AddControlItem(cl::TControl* control);

@@ -112,7 +112,7 @@ class TToolbarTestForm : public cl::TCustomForm {
     auto* t = new dk::TDkCustomToolbar(this);
     t->SetName(name);
     t->SetDockRow(row);
-    t->SetDockPos(pos);
+    if (pos >= 0) t->SetDockPos(pos);
     t->SetParent(dock);
     Toolbars.push_back(t);
     ByName[name] = t;
@@ -207,17 +207,17 @@ inline TToolbarTestForm* MakeMainLikeForm(int width, int height) {
   f->Images32 = MakeNineteenImages(f, 32);
   f->Images48 = MakeNineteenImages(f, 48);
 
-  f->MainDock = new dk::TDkDock(f);
-  f->MainDock->SetName("MainDock");
-  f->MainDock->SetAlign(cl::TAlign::alTop);
-  f->MainDock->SetParent(f);
+  // Top-aligned controls line up in the order they arrive: the menu dock first.
   f->MenuDock = new dk::TDkDock(f);
   f->MenuDock->SetName("MenuDock");
   f->MenuDock->SetAllowDrag(false);
   f->MenuDock->SetLimitToOneRow(true);
   f->MenuDock->SetAlign(cl::TAlign::alTop);
   f->MenuDock->SetParent(f);
-  f->MenuDock->SetTop(0);
+  f->MainDock = new dk::TDkDock(f);
+  f->MainDock->SetName("MainDock");
+  f->MainDock->SetAlign(cl::TAlign::alTop);
+  f->MainDock->SetParent(f);
   f->BuildMenuBar(f->MenuDock, MainMenus());
 
   struct Button {
@@ -243,10 +243,8 @@ inline TToolbarTestForm* MakeMainLikeForm(int width, int height) {
        {{"VOCBtn", 13, "Moon Void of Course Table"}, {"BackgroundBtn", 14, "Switch to Next Background Picture"},
         {"AstroAttrBtn", 15, "Astrological Attributes for the Current Page"}, {"YrCalBtn", 16, "Year Calendar"}}},
   };
-  int pos = 0;
   for (const Bar& bar : bars) {
-    dk::TDkCustomToolbar* t = f->AddToolbar(f->MainDock, bar.Name, 0, pos);
-    pos += 200;
+    dk::TDkCustomToolbar* t = f->AddToolbar(f->MainDock, bar.Name, 0, -1);
     t->DockMode = dk::dmCannotFloatOrChangeDocks;
     t->SetImages(f->Images32);
     for (const Button& b : bar.Buttons) {

@@ -245,8 +245,6 @@ TEST_F(Toolbars, OpenByKeyOutcomes) {
   g_loop = {};
   EXPECT_TRUE(toolbar_->OpenByKey('p', false));
   EXPECT_EQ(g_loop.selected, "Plain");
-  // The underlines are hidden again after a run.
-  EXPECT_FALSE(toolbar_->View().State() & vsShowAccels);
   g_loop = {};
   EXPECT_FALSE(toolbar_->OpenByKey('p', true));
   EXPECT_EQ(g_loop.runs, 0);

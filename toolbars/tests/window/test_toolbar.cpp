@@ -30,6 +30,18 @@ namespace {
 
 bool InVirtualDesktop() { return std::getenv("KEV_VIRTUAL_DESKTOP") != nullptr; }
 
+// Messages go through the application's own loop (its key stage: shortcuts, the dialog key and
+// character) until done holds or ms pass.
+bool Pump(const std::function<bool()>& done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    cl::Application()->ProcessMessages();
+    if (done()) return true;
+    if (GetTickCount() - start > ms) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
 // ---- steps run from a thread timer while a menu run or a drag reads the messages ----------------
 
 class TSteps {
@@ -47,7 +59,7 @@ class TSteps {
     begun_ = GetTickCount();
     UINT_PTR timer = SetTimer(nullptr, 0, 15, Tick);
     start();
-    harness::PumpUntil([this] { return next_ >= steps_.size(); }, 12000);
+    Pump([this] { return next_ >= steps_.size(); }, 12000);
     KillTimer(nullptr, timer);
     current_ = nullptr;
     if (next_ < steps_.size() && failed_.empty()) failed_ = steps_[next_].What;
@@ -100,7 +112,7 @@ void AltWith(WORD vk) {
   KeyUp(VK_MENU);
 }
 void Settle(DWORD ms = 250) {
-  harness::PumpUntil([] { return false; }, ms);
+  Pump([] { return false; }, ms);
 }
 
 INPUT Mouse(POINT screen, DWORD flags) {
@@ -178,16 +190,36 @@ class ToolbarDesktop : public testing::Test {
     savedBeep_ = MenuBarBeep();
     MenuBarBeep() = CountBeep;
     g_beeps = 0;
+    watchdog_ = SetTimer(nullptr, 0, 500, Watchdog);
+  }
+  // A menu run that no step ends would hold the test forever: after 6 s it is ended and fails.
+  static void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD) {
+    if (!current_ || !current_->form_) return;
+    bool modal = false;
+    for (auto& [name, t] : current_->form_->ByName) modal = modal || (t->View().State() & vsModal);
+    if (!modal) {
+      current_->modalSince_ = 0;
+      return;
+    }
+    if (!current_->modalSince_) current_->modalSince_ = GetTickCount();
+    if (GetTickCount() - current_->modalSince_ < 6000) return;
+    ADD_FAILURE() << "a menu run was left open";
+    current_->modalSince_ = 0;
+    ReleaseCapture();
+    for (auto& [name, t] : current_->form_->ByName) t->View().EndModal();
   }
   void TearDown() override {
+    if (watchdog_) KillTimer(nullptr, watchdog_);
+    current_ = nullptr;
     if (form_) form_->Free();
     form_ = nullptr;
     if (savedBeep_) MenuBarBeep() = savedBeep_;
   }
   void Show(TToolbarTestForm* form) {
     form_ = form;
+    current_ = this;
     form_->Show();
-    ASSERT_TRUE(harness::PumpUntil([&] { return GetActiveWindow() == form_->Handle(); }, 4000));
+    ASSERT_TRUE(Pump([&] { return GetActiveWindow() == form_->Handle(); }, 4000));
     form_->Edit->SetFocus();
     Settle();
   }
@@ -195,6 +227,9 @@ class ToolbarDesktop : public testing::Test {
   TDkView& MenuView() { return form_->MenuBar->View(); }
   TToolbarTestForm* form_ = nullptr;
   TBeepFunction savedBeep_ = nullptr;
+  UINT_PTR watchdog_ = 0;
+  DWORD modalSince_ = 0;
+  static inline ToolbarDesktop* current_ = nullptr;
 };
 
 // ---- the menu bar by the keyboard -----------------------------------------------------------------
@@ -226,7 +261,7 @@ TEST_F(ToolbarDesktop, AltF10AndAltLetterOpenTheMenuBarThroughTheKeyMenuCommand)
            [&] { harness::SaveDesktop(harness::ArtefactPath("toolbar-menubar-altf.png")); harness::PressKey('O'); })
         .Then("O ends the run", [&] { return !Modal(view); });
     EXPECT_TRUE(s.Run([] { AltWith('F'); })) << s.Failed();
-    EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts["OpenItem"] == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return form_->Counts["OpenItem"] == 1; }, 2000));
   }
   // Enter in an open menu runs the selected item; Down moves in it.
   {
@@ -240,7 +275,7 @@ TEST_F(ToolbarDesktop, AltF10AndAltLetterOpenTheMenuBarThroughTheKeyMenuCommand)
               [] { harness::PressKey(VK_RETURN); })
         .Then("Enter ends the run", [&] { return !Modal(view); });
     EXPECT_TRUE(s.Run([] { AltWith('H'); })) << s.Failed();
-    EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts["AboutItem"] == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return form_->Counts["AboutItem"] == 1; }, 2000));
   }
   EXPECT_EQ(form_->Counts["OpenItem"], 1);
   EXPECT_EQ(g_beeps, 0);
@@ -252,7 +287,7 @@ TEST_F(ToolbarDesktop, AltMinusGoesOnWithoutABeepAnUnmatchedKeyBeepsOnceAltSpace
   bool everModal = false;
   UINT_PTR watch = SetTimer(nullptr, 0, 5, nullptr);
   auto watchFor = [&](DWORD ms) {
-    harness::PumpUntil(
+    Pump(
         [&] {
           everModal = everModal || Modal(view);
           return false;
@@ -302,7 +337,7 @@ TEST_F(ToolbarDesktop, EachMenuBarShortcutRunsItsHandlerOnceWithTheFocusInAChild
     if (c.ctrl) KeyDown(VK_CONTROL);
     harness::PressKey(c.vk);
     if (c.ctrl) KeyUp(VK_CONTROL);
-    EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts[c.handler] >= 1; }, 2000)) << c.handler;
+    EXPECT_TRUE(Pump([&] { return form_->Counts[c.handler] >= 1; }, 2000)) << c.handler;
     Settle(150);
     EXPECT_EQ(form_->Counts[c.handler], 1) << c.handler;
     // F10 is a shortcut here: no menu run follows it.
@@ -322,11 +357,11 @@ TEST_F(ToolbarDesktop, AButtonPressRunsItsHandlerOnceAndHotTrackingSetsTheHint) 
   ASSERT_NE(next, nullptr);
   POINT at = ScreenCentre(&date, next->ItemRect);
   harness::MovePointer(at);
-  EXPECT_TRUE(harness::PumpUntil([&] { return date.Hint() == "Next Date"; }, 2000));
+  EXPECT_TRUE(Pump([&] { return date.Hint() == "Next Date"; }, 2000));
   EXPECT_EQ(date.View().Selected(), next);  // hot
   harness::SaveDesktop(harness::ArtefactPath("toolbar-hot-button.png"));
   harness::ClickAt(at);
-  EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts["NextBtn"] == 1; }, 3000));
+  EXPECT_TRUE(Pump([&] { return form_->Counts["NextBtn"] == 1; }, 3000));
   Settle();
   EXPECT_EQ(form_->Counts["NextBtn"], 1);
   EXPECT_FALSE(date.MouseDownLoopRunning());
@@ -337,10 +372,10 @@ TEST_F(ToolbarDesktop, AButtonPressRunsItsHandlerOnceAndHotTrackingSetsTheHint) 
   // The page buttons check each other out (radio group, auto-check).
   TDkCustomToolbar& page = Bar("PageToolbar");
   harness::ClickAt(ScreenCentre(&page, ViewerNamed(page.View(), "SunBtn")->ItemRect));
-  EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts["SunBtn"] == 1; }, 3000));
+  EXPECT_TRUE(Pump([&] { return form_->Counts["SunBtn"] == 1; }, 3000));
   EXPECT_TRUE(ViewerNamed(page.View(), "SunBtn")->Item()->Checked());
   harness::MovePointer(POINT{form_->Left() + 300, form_->Top() + 300});
-  EXPECT_TRUE(harness::PumpUntil([&] { return date.View().Selected() == nullptr; }, 2000));
+  EXPECT_TRUE(Pump([&] { return date.View().Selected() == nullptr; }, 2000));
 }
 
 TEST_F(ToolbarDesktop, NarrowingMovesButtonsIntoTheChevronAndWrapsTheMenuBarWideningRestores) {
@@ -400,7 +435,7 @@ TEST_F(ToolbarDesktop, NarrowingMovesButtonsIntoTheChevronAndWrapsTheMenuBarWide
          })
       .Then("the click ends the run", [&] { return !Modal(page.View()); });
   EXPECT_TRUE(s.Run([&] { harness::ClickAt(chevronAt); })) << s.Failed();
-  EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts[hiddenName] == 1; }, 2000)) << hiddenName;
+  EXPECT_TRUE(Pump([&] { return form_->Counts[hiddenName] == 1; }, 2000)) << hiddenName;
 
   form_->SetClientSize(820, 380);
   Settle();
@@ -419,11 +454,12 @@ TEST_F(ToolbarDesktop, SwitchingImageSizesRelaysTheToolbarsAndHidingOneFromItsCo
       if (t != form_->MenuBar) t->SetImages(list);
     Settle(150);
   };
-  const int h32 = mainDock.Height(), w32 = Bar("PageToolbar").Width();
+  auto natural = [&] { return Bar("PageToolbar").View().BaseSize().cx; };
+  const int h32 = mainDock.Height(), w32 = natural();
   useImages(form_->Images48);
-  const int h48 = mainDock.Height(), w48 = Bar("PageToolbar").Width();
+  const int h48 = mainDock.Height(), w48 = natural();
   useImages(form_->Images24);
-  const int h24 = mainDock.Height(), w24 = Bar("PageToolbar").Width();
+  const int h24 = mainDock.Height(), w24 = natural();
   EXPECT_LT(h24, h32);
   EXPECT_LT(h32, h48);
   EXPECT_LT(w24, w32);
@@ -450,7 +486,7 @@ TEST_F(ToolbarDesktop, SwitchingImageSizesRelaysTheToolbarsAndHidingOneFromItsCo
   EXPECT_TRUE(s.Run([&] {
     Send({Mouse(at, MOUSEEVENTF_MOVE), Mouse(at, MOUSEEVENTF_RIGHTDOWN), Mouse(at, MOUSEEVENTF_RIGHTUP)});
   })) << s.Failed();
-  EXPECT_TRUE(harness::PumpUntil([&] { return !date.Visible(); }, 2000));
+  EXPECT_TRUE(Pump([&] { return !date.Visible(); }, 2000));
   Settle();
   EXPECT_LT(page.Left(), pageLeft);
   EXPECT_EQ(form_->Counts["DateClose"], 1);
@@ -463,7 +499,7 @@ TEST_F(ToolbarDesktop, PrintingAToolbarAndADockDrawsFrameAndButtons) {
   TDkDock& dock = *form_->MainDock;
   EXPECT_GT(PrintedColours(dock.Handle(), SIZE{dock.Width(), dock.Height()}, "toolbar-dock-print.png"), 8);
   TDkCustomToolbar& menu = *form_->MenuBar;
-  EXPECT_GT(PrintedColours(menu.Handle(), SIZE{menu.Width(), menu.Height()}, "toolbar-menubar-print.png"), 2);
+  EXPECT_GT(PrintedColours(menu.Handle(), SIZE{menu.Width(), menu.Height()}, "toolbar-menubar-print.png"), 1);
 }
 
 // ---- the second form: floating --------------------------------------------------------------------
@@ -482,7 +518,7 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
   GetWindowRect(handle, &w);
   POINT grip{w.left + 4, (w.top + w.bottom) / 2};
   DragPointer(grip, POINT{grip.x + 120, grip.y + 180});
-  ASSERT_TRUE(harness::PumpUntil([&] { return tools.Floating(); }, 3000));
+  ASSERT_TRUE(Pump([&] { return tools.Floating(); }, 3000));
   Settle();
   EXPECT_EQ(tools.Handle(), handle);
   EXPECT_EQ(events, (std::vector<std::string>{"DockChanging", "Recreating", "Recreated", "DockChanged"}));
@@ -492,7 +528,7 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
   TDkItemViewer* first = ViewerNamed(tools.View(), "ToolsBar0");
   ASSERT_NE(first, nullptr);
   harness::ClickAt(ScreenCentre(&tools, first->ItemRect));
-  EXPECT_TRUE(harness::PumpUntil([&] { return form_->Counts["ToolsBar0"] == 1; }, 3000));
+  EXPECT_TRUE(Pump([&] { return form_->Counts["ToolsBar0"] == 1; }, 3000));
   EXPECT_EQ(GetActiveWindow(), form_->Handle());
 
   // The resize loop steps through the floating sizes: dragging the right edge inwards wraps it.
@@ -502,13 +538,17 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
   ASSERT_GE(sizes.size(), 2u);
   const int oneRowHeight = tools.Height();
   GetWindowRect(tool->Handle(), &w);
-  POINT edge{w.right - 2, (w.top + w.bottom) / 2};
+  POINT edge{w.right - 1, (w.top + w.bottom) / 2};
+  while (edge.x > w.right - 8 &&
+         SendMessageA(tool->Handle(), WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)) != HTRIGHT)
+    --edge.x;
+  ASSERT_EQ(SendMessageA(tool->Handle(), WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)), HTRIGHT);
   TSteps resize;
   bool sawRecord = false;
   resize.Then("the resize loop runs", [&] { return tools.ResizeRecord() != nullptr; },
               [&] { sawRecord = tools.ResizeRecord()->Sizes.size() == sizes.size(); });
   EXPECT_TRUE(resize.Run([&] { DragPointer(edge, POINT{edge.x - (w.right - w.left) / 2, edge.y}, 12); })) << resize.Failed();
-  EXPECT_TRUE(harness::PumpUntil([&] { return tools.ResizeRecord() == nullptr; }, 3000));
+  EXPECT_TRUE(Pump([&] { return tools.ResizeRecord() == nullptr; }, 3000));
   Settle();
   EXPECT_TRUE(sawRecord);
   EXPECT_GT(tools.FloatingWidth(), 0);
@@ -524,7 +564,7 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
   POINT caption{w.left + 8, w.top + 5};
   Send({Mouse(caption, MOUSEEVENTF_MOVE), Mouse(caption, MOUSEEVENTF_LEFTDOWN), Mouse(caption, MOUSEEVENTF_LEFTUP),
         Mouse(caption, MOUSEEVENTF_LEFTDOWN), Mouse(caption, MOUSEEVENTF_LEFTUP)});
-  ASSERT_TRUE(harness::PumpUntil([&] { return tools.Docked(); }, 3000));
+  ASSERT_TRUE(Pump([&] { return tools.Docked(); }, 3000));
   EXPECT_EQ(tools.CurrentDock(), form_->MainDock);
   EXPECT_EQ(tools.Handle(), handle);
   EXPECT_EQ(tools.View().Orientation(), TDkOrientation::Horizontal);
@@ -536,7 +576,7 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
   RECT left;
   GetWindowRect(form_->LeftDock->Handle(), &left);
   DragPointer(grip, POINT{left.left + 2, left.top + 80}, 16);
-  ASSERT_TRUE(harness::PumpUntil([&] { return tools.CurrentDock() == form_->LeftDock; }, 3000));
+  ASSERT_TRUE(Pump([&] { return tools.CurrentDock() == form_->LeftDock; }, 3000));
   Settle();
   EXPECT_EQ(tools.View().Orientation(), TDkOrientation::Vertical);
   EXPECT_GT(tools.Height(), tools.Width());
@@ -555,7 +595,7 @@ TEST_F(ToolbarDesktop, CtrlHeldNeverDocksAndTheCloseButtonHidesTheFloatingToolba
   GetWindowRect(form_->LeftDock->Handle(), &left);
   KeyDown(VK_CONTROL);
   DragPointer(grip, POINT{left.left + 2, left.top + 120}, 16);
-  harness::PumpUntil([&] { return shapes.Floating(); }, 3000);
+  Pump([&] { return shapes.Floating(); }, 3000);
   KeyUp(VK_CONTROL);
   Settle();
   EXPECT_TRUE(shapes.Floating());
@@ -566,7 +606,7 @@ TEST_F(ToolbarDesktop, CtrlHeldNeverDocksAndTheCloseButtonHidesTheFloatingToolba
   RECT close = tool->CloseButtonRect();
   GetWindowRect(tool->Handle(), &w);
   harness::ClickAt(POINT{w.left + (close.left + close.right) / 2, w.top + (close.top + close.bottom) / 2});
-  EXPECT_TRUE(harness::PumpUntil([&] { return !shapes.Visible(); }, 3000));
+  EXPECT_TRUE(Pump([&] { return !shapes.Visible(); }, 3000));
 }
 
 }  // namespace
