@@ -40,6 +40,9 @@ HWND MdiClientOf(cl::TCustomForm*) { return nullptr; }
 
 void DefaultBeep() { MessageBeep(0); }
 
+// The timer that checks whether the pointer left a toolbar with a hot item.
+constexpr UINT_PTR kHotCheckTimer = 0x4E01;
+
 }  // namespace
 
 TBeepFunction& MenuBarBeep() {
@@ -506,6 +509,9 @@ void TDkCustomToolbar::TrackLeave() {
   if (!HandleAllocated()) return;
   TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, Handle(), 0};
   TrackMouseEvent(&t);
+  // A thread tracks one window's leaving at a time: another control's tracking can take it, so
+  // a hot item is also checked for now and then.
+  if (view_ && view_->Selected()) SetTimer(Handle(), kHotCheckTimer, 100, nullptr);
 }
 
 void TDkCustomToolbar::MouseLeave() {
@@ -593,6 +599,16 @@ void TDkCustomToolbar::WndProc(cl::TMessage& m) {
         break;
       case WM_MOUSELEAVE:
         ClearHot();
+        break;
+      case WM_TIMER:
+        if (m.WParam == kHotCheckTimer) {
+          POINT p;
+          HWND under = GetCursorPos(&p) ? WindowFromPoint(p) : nullptr;
+          if (under != Handle() && !IsChild(Handle(), under)) ClearHot();
+          if (!view_->Selected() || (view_->State() & vsModal)) KillTimer(Handle(), kHotCheckTimer);
+          m.Result = 0;
+          return;
+        }
         break;
       case WM_CONTEXTMENU:
         ClearHot();

@@ -369,13 +369,16 @@ TEST_F(ToolbarDesktop, AButtonPressRunsItsHandlerOnceAndHotTrackingSetsTheHint) 
   harness::ClickAt(ScreenCentre(&date, ViewerNamed(date.View(), "TodayBtn")->ItemRect));
   Settle(400);
   EXPECT_EQ(form_->Counts["TodayBtn"], 0);
+  harness::MovePointer(POINT{form_->Left() + 300, form_->Top() + 300});
+  EXPECT_TRUE(Pump([&] { return date.View().Selected() == nullptr; }, 2000));  // the hot item clears
   // The page buttons check each other out (radio group, auto-check).
   TDkCustomToolbar& page = Bar("PageToolbar");
   harness::ClickAt(ScreenCentre(&page, ViewerNamed(page.View(), "SunBtn")->ItemRect));
   EXPECT_TRUE(Pump([&] { return form_->Counts["SunBtn"] == 1; }, 3000));
   EXPECT_TRUE(ViewerNamed(page.View(), "SunBtn")->Item()->Checked());
   harness::MovePointer(POINT{form_->Left() + 300, form_->Top() + 300});
-  EXPECT_TRUE(Pump([&] { return date.View().Selected() == nullptr; }, 2000));
+  EXPECT_TRUE(Pump([&] { return date.View().Selected() == nullptr; }, 2000))
+      << (date.View().Selected() ? date.View().Selected()->Item()->Name() : "") << " state " << int(date.View().State());
 }
 
 TEST_F(ToolbarDesktop, NarrowingMovesButtonsIntoTheChevronAndWrapsTheMenuBarWideningRestores) {
@@ -543,11 +546,24 @@ TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVe
          SendMessageA(tool->Handle(), WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)) != HTRIGHT)
     --edge.x;
   ASSERT_EQ(SendMessageA(tool->Handle(), WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)), HTRIGHT);
+  // The moves go one by one while the loop runs (queued at once they would merge).
   TSteps resize;
   bool sawRecord = false;
+  const POINT half{edge.x - (w.right - w.left) / 2, edge.y};
+  auto pause = [] {
+    auto n = std::make_shared<int>(0);
+    return [n] { return ++*n > 3; };
+  };
   resize.Then("the resize loop runs", [&] { return tools.ResizeRecord() != nullptr; },
-              [&] { sawRecord = tools.ResizeRecord()->Sizes.size() == sizes.size(); });
-  EXPECT_TRUE(resize.Run([&] { DragPointer(edge, POINT{edge.x - (w.right - w.left) / 2, edge.y}, 12); })) << resize.Failed();
+              [&] {
+                sawRecord = tools.ResizeRecord()->Sizes.size() == sizes.size();
+                Send({Mouse(POINT{edge.x - 20, edge.y}, MOUSEEVENTF_MOVE)});
+              })
+      .Then("a first step", pause(), [&] { Send({Mouse(half, MOUSEEVENTF_MOVE)}); })
+      .Then("halfway", pause(), [&] { Send({Mouse(half, MOUSEEVENTF_LEFTUP)}); })
+      .Then("the loop ends", [&] { return tools.ResizeRecord() == nullptr; });
+  EXPECT_TRUE(resize.Run([&] { Send({Mouse(edge, MOUSEEVENTF_MOVE), Mouse(edge, MOUSEEVENTF_LEFTDOWN)}); }))
+      << resize.Failed();
   EXPECT_TRUE(Pump([&] { return tools.ResizeRecord() == nullptr; }, 3000));
   Settle();
   EXPECT_TRUE(sawRecord);
