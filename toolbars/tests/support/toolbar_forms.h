@@ -301,6 +301,8 @@ inline TToolbarTestForm* MakeFloatingForm(int width, int height) {
     t->SetCaption(name);
     for (int b = 0; b < 6; ++b) f->AddButton(t, name + std::to_string(b), i * 6 + b, name + " button " + std::to_string(b));
   }
+  // A plain toolbar's accelerator (through the dialog character).
+  f->AddButton(f->ByName["ShapesBar"], "GoBtn", -1, "Go")->SetCaption("&Go");
   f->Edit = new cl::TEdit(f);
   f->Edit->SetBounds(80, 150, 120, 22);
   f->Edit->SetParent(f);

@@ -11,6 +11,7 @@
 
 #include "classlib/stdctrls.h"
 #include "support/itemfixtures.h"
+#include "menu/dkpopup.h"
 #include "toolbar/dkchevron.h"
 #include "toolbar/dktoolbar.h"
 
@@ -392,6 +393,19 @@ TEST_F(Toolbars, PositionDataKeepsTheFloatingWidth) {
   store.values["DateToolbar.FloatRightX"] = 45;
   toolbar_->ReadPositionData(store);
   EXPECT_EQ(toolbar_->FloatingWidth(), 45);
+}
+
+TEST_F(Toolbars, TheNonClientMetricsChangeRebuildsTheSystemFont) {
+  Add("One");
+  cl::TFont* before = ToolbarSystemFont();
+  ASSERT_NE(before, nullptr);
+  const int layouts = toolbar_->View().LayoutCount();
+  toolbar_->Perform(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+  EXPECT_NE(ToolbarSystemFont(), before);
+  EXPECT_GT(toolbar_->View().LayoutCount(), layouts);
+  const int after = toolbar_->View().LayoutCount();
+  toolbar_->Perform(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);  // another action: nothing
+  EXPECT_EQ(toolbar_->View().LayoutCount(), after);
 }
 
 TEST_F(Toolbars, DefaultsAsStored) {

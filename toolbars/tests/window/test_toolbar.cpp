@@ -278,6 +278,10 @@ TEST_F(ToolbarDesktop, AltF10AndAltLetterOpenTheMenuBarThroughTheKeyMenuCommand)
     EXPECT_TRUE(Pump([&] { return form_->Counts["AboutItem"] == 1; }, 2000));
   }
   EXPECT_EQ(form_->Counts["OpenItem"], 1);
+  // A plain toolbar's underlined accelerator runs its button through the dialog character.
+  AltWith('G');
+  EXPECT_TRUE(Pump([&] { return form_->Counts["GoBtn"] == 1; }, 2000));
+  EXPECT_FALSE(Modal(view));
   EXPECT_EQ(g_beeps, 0);
 }
 
