@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/accclient.h"
 #include "lib/winharness.h"
 
 namespace {
@@ -238,6 +239,41 @@ int Listen(int argc, char** argv) {
   return 0;
 }
 
+int Usage();
+
+// The accessibility client: the tree of a window's client object; one object found by name
+// (role, state, location and name; exit 1 when there is none); its default action; a click on it.
+int Accessibility(const std::string& cmd, HWND w, const std::string& name) {
+  if (!IsWindow(w)) return Fail("no such window");
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  int rc = 0;
+  {
+    harness::TAccRef root = harness::AccFromWindow(w);
+    if (!root) {
+      rc = Fail("no accessible object");
+    } else if (cmd == "acc-tree") {
+      std::fputs(harness::AccDump(root.Get(), name.empty() ? 4 : std::atoi(name.c_str())).c_str(), stdout);
+    } else if (harness::TAccRef found = harness::AccFind(root.Get(), name)) {
+      harness::TAccInfo i = harness::AccRead(found.Get());
+      if (cmd == "acc-find") {
+        std::printf("%ld %08lx %ld %ld %ld %ld %s\n", i.Role, static_cast<unsigned long>(i.State), i.Left, i.Top,
+                    i.Width, i.Height, i.Name.substr(0, i.Name.find('\t')).c_str());
+      } else if (cmd == "acc-do") {
+        HRESULT hr = harness::AccDoDefaultAction(found.Get());
+        if (FAILED(hr)) rc = Fail("the default action failed");
+      } else if (cmd == "acc-click") {
+        if (!harness::AccClick(found.Get())) rc = Fail("no location to click");
+      } else {
+        rc = Usage();
+      }
+    } else {
+      rc = 1;
+    }
+  }
+  CoUninitialize();
+  return rc;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: harness wait CLASS CAPTION MS | find CLASS CAPTION | text WIN | keys WIN KEYS |\n"
@@ -251,7 +287,8 @@ int Usage() {
                "       child WIN CLASS INDEX | children WIN | value WIN | settext WIN TEXT | combo WIN | combo-find WIN TEXT |\n"
                "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
                "       alpha WIN | listen FILE MSG... | hover WIN X Y | dblclick WIN X Y\n"
-               "       hold-key VK MS | mouse X Y\n");
+               "       hold-key VK MS | mouse X Y |\n"
+               "       acc-tree WIN [DEPTH] | acc-find WIN NAME | acc-do WIN NAME | acc-click WIN NAME\n");
   return 2;
 }
 
@@ -650,5 +687,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "listen" && argc >= 4) return Listen(argc, argv);
+  if (cmd.rfind("acc-", 0) == 0 && argc >= 3) return Accessibility(cmd, Resolve(arg(2)), arg(3));
   return Usage();
 }

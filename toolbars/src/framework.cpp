@@ -1,7 +1,9 @@
 // The framework's units in their start-up order; shut-down runs them backwards.
 #include "toolbars/framework.h"
 
+#include "access/dkacc.h"
 #include "access/dkaccnotify.h"
+#include "classlib/forms.h"
 #include "items/dkitem.h"
 #include "menu/dkmodal.h"
 #include "menu/dkpopup.h"
@@ -50,6 +52,10 @@ void StopItems() {
 void StartAccNotify() {}
 void StopAccNotify() { ForgetAccNotify(); }
 
+// COM for the main thread comes with the application's initialisation, after the steps before it.
+void StartAccess() { cl::Application()->AddInitProc(AccInitializeCom); }
+void StopAccess() { AccFinalize(); }
+
 void StartUtils() {
   BindOptionalFunctions();
   CreateHelperObjects();
@@ -77,8 +83,8 @@ void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 void StartThemed() { RegisterDefaultTheme(); }
 void StopThemed() {}
 
-// Later units take their places here: the accessibility objects before the utilities; the
-// themed layer's nexus, menu animation and sound thread in "Dkx". The animation
+// Later units take their places here: the themed
+// layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
@@ -86,6 +92,7 @@ const TUnit kUnits[] = {
     {"DkAnim", StartAnim, StopAnim},
     {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},
+    {"DkAcc", StartAccess, StopAccess},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
     {"DkxDefaultTheme", StartDefaultTheme, StopDefaultTheme},

@@ -120,6 +120,7 @@ TDkView::TDkView(cl::TComponent* owner, TDkView* parentView, TDkCustomItem* pare
 
 TDkView::~TDkView() {
   if (!IsDestroying()) Destroying();
+  DetachAccObject();
   CloseSubmenus();
   if (parentView_ && parentView_->IsToolbar()) {
     parentView_->state_ |= vsChildPopupGone;

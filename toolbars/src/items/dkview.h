@@ -17,6 +17,8 @@
 
 namespace dk {
 
+class TDkViewAccObject;
+
 // View state bits.
 enum : unsigned char {
   vsModal = 1,
@@ -123,6 +125,12 @@ class TDkView : public cl::TComponent {
   void DrawAll(HDC dc);
   void DrawViewer(TDkItemViewer* viewer, HDC dc, bool offscreen);
   void ListWindowedControls(std::vector<cl::TWinControl*>& list);
+
+  // ---- accessibility (access/dkacc.h)
+  // The view's object, made on the first request; nullptr without the accessibility library.
+  TDkViewAccObject* AccObject();
+  // A WM_GETOBJECT for the client object answered with the view's object; false: default processing.
+  bool AnswerObjectRequest(WPARAM wparam, LPARAM lparam, LRESULT& result);
 
   // ---- selection, submenus and the run (the menu runtime drives these)
   TDkView* RootView();
@@ -245,6 +253,10 @@ class TDkView : public cl::TComponent {
   cl::TWinControl* window_ = nullptr;
   TDkTextMetrics* metrics_ = nullptr;
   int layoutCount_ = 0;
+  // Held by the view; detached before the view frees anything.
+  TDkViewAccObject* accObject_ = nullptr;
+  friend class TDkViewAccObject;
+  void DetachAccObject();
 };
 
 // Text metrics of a device context's selected font.

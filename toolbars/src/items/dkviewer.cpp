@@ -28,6 +28,7 @@ TDkItemViewer::TDkItemViewer(TDkView* view, TDkCustomItem* item, int groupLevel)
 }
 
 TDkItemViewer::~TDkItemViewer() {
+  DetachAccObject();
   CancelPostedClicks(this);
   LiveCountDown();
 }
@@ -164,10 +165,6 @@ POINT TDkItemViewer::ScreenToClient(POINT screen) const {
   p.x -= ItemRect.left;
   p.y -= ItemRect.top;
   return p;
-}
-
-void TDkItemViewer::RunDeferred(WPARAM) {
-  // The accessibility layer's select step; nothing runs without it.
 }
 
 void TDkItemViewer::MouseDown(cl::TShiftState shift, int x, int y, bool& mouseDownOnMenu) {

@@ -15,6 +15,8 @@ class TCanvas;
 
 namespace dk {
 
+class TDkItemViewerAccObject;
+
 // What measuring reads of the view's font: the canvas in the program, a fake in tests.
 class TDkTextMetrics {
  public:
@@ -82,12 +84,21 @@ class TDkItemViewer : public TDkDeferredTarget {
   bool IsCombo() const { return (item_->StyleFlags() & tbisCombo) != 0; }
   bool IsSubmenu() const { return (item_->StyleFlags() & tbisSubmenu) != 0; }
 
-  // The accessibility select step of a posted execution (filled in by the accessibility layer).
+  // The accessibility select (flag 0) or execute (flag 1) step of a posted execution.
   void RunDeferred(WPARAM flag) override;
+  // The accessibility name is the caption alone, without the shortcut label.
+  virtual bool CaptionStandsAlone() const { return false; }
+  // The viewer's accessibility object, made on the first request; nullptr without the library.
+  TDkItemViewerAccObject* AccObject();
 
  protected:
   TDkView* view_;
   TDkCustomItem* item_;
+
+ private:
+  void DetachAccObject();
+  TDkItemViewerAccObject* accObject_ = nullptr;
+  bool accGone_ = false;  // detached for good: the viewer is going
 };
 
 class TDkSeparatorItemViewer : public TDkItemViewer {

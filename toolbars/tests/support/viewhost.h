@@ -1,5 +1,5 @@
 // A test host control: a top-level window that shows a view of plain viewers, so painting,
-// ViewerAt and LayoutAndFit can be seen before popups and toolbars exist.
+// ViewerAt, LayoutAndFit and the accessibility object can be seen before popups and toolbars exist.
 #pragma once
 
 #include <memory>
@@ -36,6 +36,11 @@ class TViewHost : public cl::TCustomControl {
     cl::TCustomControl::CreateParams(p);
     p.Style = WS_POPUP;
     p.WndParent = nullptr;
+  }
+  // The object request goes to the view first, as the toolbars and popups do.
+  void WndProc(cl::TMessage& m) override {
+    if (m.Msg == WM_GETOBJECT && view_ && view_->AnswerObjectRequest(m.WParam, m.LParam, m.Result)) return;
+    cl::TCustomControl::WndProc(m);
   }
   void Paint() override {
     ++Paints;
