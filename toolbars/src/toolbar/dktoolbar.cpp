@@ -590,6 +590,9 @@ void TDkCustomToolbar::WndProc(cl::TMessage& m) {
           Rearrange();
         }
         break;
+      case WM_GETOBJECT:
+        if (view_->AnswerObjectRequest(m.WParam, m.LParam, m.Result)) return;
+        break;
       case WM_CANCELMODE:
         if (view_->State() & vsModal) view_->EndModal();
         break;
