@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "classlib/comctrls.h"
+#include "dock/dkdock.h"
 #include "items/dkview.h"
+#include "menu/dkpopup.h"
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
 #include "theme/thememanager.h"
@@ -68,8 +70,12 @@ void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect) {
     SetWindowOrgEx(dc, old.x, old.y, nullptr);
     if (answered) return;
   }
-  if (auto* painter = dynamic_cast<TDkxBackgroundParent*>(parent)) {
-    painter->PaintBackgroundUnder(*control, dc, rect);
+  if (auto* dock = dynamic_cast<TDkDock*>(parent)) {
+    // The dock's own background, continued under the control (origin at its top-left, in the
+    // dock window's terms).
+    POINT origin{control->Left() + ((dock->BoundLines() & blLeft) ? 1 : 0),
+                 control->Top() + ((dock->BoundLines() & blTop) ? 1 : 0)};
+    dock->PaintBackground(dc, dock->BackgroundRectAt(origin));
     return;
   }
   if (ThemeVariables().VisualStylesActive && dynamic_cast<cl::TTabSheet*>(parent) && parent->HandleAllocated() &&
@@ -89,11 +95,13 @@ void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect) {
 
 void RecalcFrame(cl::TWinControl* control) {
   if (!control) return;
-  control->SetClientSize(control->ClientWidth(), control->ClientHeight());
+  // The client size stays what it was whatever the new frame takes.
+  const int width = control->ClientWidth(), height = control->ClientHeight();
   if (control->HandleAllocated()) {
     SetWindowPos(control->Handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  control->SetClientSize(width, height);
   control->Invalidate();
 }
 
@@ -134,6 +142,35 @@ int MenuImageColumnWidth(const TDkItemViewer* viewer) {
   TDkxTextMeasurer& measurer = *TextMeasurer();
   return MenuImageColumnWidthFor(width, height, measurer.TextHeight(font), measurer.ExternalLeading(font),
                                  margins.top + margins.bottom);
+}
+
+void ThemedPopupPosition(TDkPopupPosition& p, bool themeLaysOut, int32_t popupViewType,
+                         const std::function<void(TDkPopupPosition&)>& base) {
+  if (themeLaysOut) {
+    if (p.PositionAsSubmenu) {
+      p.X += p.BorderX;
+      p.Y += p.BorderY;
+      p.BorderX = p.BorderY = 0;
+      base(p);
+    } else {
+      p.BorderX = p.BorderY = 0;
+      const RECT old = p.ParentItemRect;
+      --p.ParentItemRect.right;
+      --p.ParentItemRect.bottom;
+      if (p.X == old.right) --p.X;
+      if (p.Y == old.bottom) --p.Y;
+      if (p.X + p.Width <= old.left) ++p.X;
+      if (p.Y + p.Height <= old.top) ++p.Y;
+      --p.Width;
+      --p.Height;
+      base(p);
+      ++p.Width;
+      ++p.Height;
+    }
+  } else {
+    base(p);
+  }
+  p.Shadow = (popupViewType & vtListPopup) != vtListPopup;
 }
 
 }  // namespace dk

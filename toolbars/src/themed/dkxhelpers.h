@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "classlib/controls.h"
@@ -15,6 +16,7 @@ namespace dk {
 
 class TDkView;
 class TDkItemViewer;
+struct TDkPopupPosition;
 
 // The theme every themed control paints with (set by the theme switch; nullptr before). Themed
 // viewers paint the plain look while there is none.
@@ -35,13 +37,6 @@ class TDkxThemedControl {
   virtual bool ColourQuery(TColor& colour) { return false; }
 };
 
-// A parent that paints its own background under a child (a dock): origin at the child's top-left.
-class TDkxBackgroundParent {
- public:
-  virtual ~TDkxBackgroundParent() = default;
-  virtual void PaintBackgroundUnder(cl::TControl& child, HDC dc, const RECT& rect) = 0;
-};
-
 // The controls told about theme changes, in joining order, each once.
 void AddThemeNotify(cl::TControl* control);
 void RemoveThemeNotify(cl::TControl* control);
@@ -51,7 +46,8 @@ int32_t ViewTypeOf(const TDkView* view);
 int32_t WindowViewTypeOf(cl::TControl* control);
 // Nothing: button face; a window answering the colour query: its colour; else the control's Color.
 TColor EffectiveColour(cl::TControl* control);
-// Paints what lies behind control into dc (control coordinates) over rect.
+// Paints what lies behind control into dc (control coordinates) over rect: the parent's erase, a
+// dock's own background, a tab sheet's body with visual styles, or the parent's colour.
 void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect);
 // Re-applies the client size, has the system recompute the frame and invalidates.
 void RecalcFrame(cl::TWinControl* control);
@@ -67,5 +63,12 @@ int MenuImageColumnWidthFor(int imageWidth, int imageHeight, int textHeight, int
 // The same for a viewer: its image list's size (16 x 16 without one), its view's font and the
 // current theme's menu-item margins.
 int MenuImageColumnWidth(const TDkItemViewer* viewer);
+
+// The themed positioning of items' popups around the plain one (base): when the theme lays popup
+// items out itself (BooleanMetric 1), a submenu takes its border offsets into the position at
+// once, any other popup overlaps its parent item's edge by one pixel; then the shadow is asked
+// for unless the popup's view type is a list popup's.
+void ThemedPopupPosition(TDkPopupPosition& position, bool themeLaysOut, int32_t popupViewType,
+                         const std::function<void(TDkPopupPosition&)>& base);
 
 }  // namespace dk
