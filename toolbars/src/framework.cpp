@@ -1,7 +1,10 @@
 // The framework's units in their start-up order; shut-down runs them backwards.
 #include "toolbars/framework.h"
 
+#include "access/dkaccnotify.h"
 #include "items/dkitem.h"
+#include "menu/dkmodal.h"
+#include "menu/dkpopup.h"
 #include "platform/dkanim.h"
 #include "platform/dkcommon.h"
 #include "platform/dkhook.h"
@@ -35,9 +38,17 @@ void StopAnim() { EndAnimation(nullptr); }
 void StartHooks() {}
 void StopHooks() { RemoveAllHooks(); }
 
-void StartItems() {}
+// The toolbar system font from the system menu font.
+void StartItems() { CreateToolbarSystemFont(); }
 // The deferred-click window and slots of this thread go at shut-down.
-void StopItems() { DestroyDeferredClickWindow(); }
+void StopItems() {
+  DestroyDeferredClickWindow();
+  FreeToolbarSystemFont();
+  ForgetLockForegroundFunction();
+}
+
+void StartAccNotify() {}
+void StopAccNotify() { ForgetAccNotify(); }
 
 void StartUtils() {
   BindOptionalFunctions();
@@ -66,11 +77,12 @@ void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 void StartThemed() { RegisterDefaultTheme(); }
 void StopThemed() {}
 
-// Later units take their places here: the accessibility unit and the item tree's font before
-// the utilities; the themed layer's nexus, menu animation and sound thread in "Dkx". The animation
+// Later units take their places here: the accessibility objects before the utilities; the themed
+// layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
+    {"DkAccNotify", StartAccNotify, StopAccNotify},
     {"DkAnim", StartAnim, StopAnim},
     {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},
