@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "dock/dkdock.h"
 #include "dock/dkdockable_rules.h"
@@ -26,11 +28,37 @@ TDkFloatingWindowParent* ToolWindowOf(cl::TWinControl* parent) { return dynamic_
 
 bool StyleVisible(HWND wnd) { return wnd && (GetWindowLongA(wnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-// Undoes a raised counter at scope end, whatever happens.
+// Undoes a raised counter at scope end, whatever happens (unless dismissed).
 struct TCounterGuard {
   int& counter;
+  bool armed = true;
   explicit TCounterGuard(int& c) : counter(c) { ++counter; }
-  ~TCounterGuard() { --counter; }
+  ~TCounterGuard() {
+    if (armed) --counter;
+  }
+  void Dismiss() { armed = false; }
+};
+
+// Runs an unlock once: End() in the normal way (its errors go on), else at scope end with its
+// errors swallowed, as the scope is being left by an error already.
+class TUnlock {
+ public:
+  explicit TUnlock(std::function<void()> unlock) : unlock_(std::move(unlock)) {}
+  ~TUnlock() {
+    if (!unlock_) return;
+    try {
+      unlock_();
+    } catch (...) {
+    }
+  }
+  TUnlock(const TUnlock&) = delete;
+  TUnlock& operator=(const TUnlock&) = delete;
+  void End() {
+    if (auto f = std::exchange(unlock_, nullptr)) f();
+  }
+
+ private:
+  std::function<void()> unlock_;
 };
 
 struct TFindActivation {
@@ -138,30 +166,18 @@ void TDkCustomDockableWindow::SetParent(cl::TWinControl* parent) {
     if (OnRecreating) OnRecreating(this);
   }
   {
-    // The locks come down in reverse order whatever happens.
+    // The locks come down in reverse order: in the normal way with their pending work, after an
+    // error without letting a second error out of the unwinding.
     TCounterGuard hide(HideLock), moveEvents(MoveEventLock);
     UpdateVisibility();
-    struct TLayoutLock {
-      TDkDock* dock;
-      explicit TLayoutLock(TDkDock* d) : dock(d) {
-        if (dock) dock->BeginLayoutLock();
-      }
-      ~TLayoutLock() {
-        if (dock) dock->EndLayoutLock();
-      }
-    } oldLock(oldDock), newLock(newDock);
+    TUnlock oldLock(oldDock ? std::function<void()>([oldDock] { oldDock->EndLayoutLock(); }) : nullptr);
+    if (oldDock) oldDock->BeginLayoutLock();
+    TUnlock newLock(newDock ? std::function<void()>([newDock] { newDock->EndLayoutLock(); }) : nullptr);
+    if (newDock) newDock->BeginLayoutLock();
     TCounterGuard bounds(BoundsLock);
     if (parent) DockChangingHidden(newFloating, newDock);
-    struct TArrangeLock {
-      TDkCustomDockableWindow* w;
-      explicit TArrangeLock(TDkCustomDockableWindow* x) : w(x) { w->BeginArrange(); }
-      ~TArrangeLock() {
-        try {
-          w->EndArrange();
-        } catch (...) {
-        }
-      }
-    } arrange(this);
+    BeginArrange();
+    TUnlock arrange([this] { EndArrange(); });
     CurrentSize = 0;
 
     if (oldDock) {
@@ -195,6 +211,11 @@ void TDkCustomDockableWindow::SetParent(cl::TWinControl* parent) {
     }
     FloatingBookkeeping();
     Arrange();
+    arrange.End();
+    --BoundsLock;
+    bounds.Dismiss();
+    newLock.End();
+    oldLock.End();
   }
   UpdateVisibility();
   if (parent) Moved();
@@ -653,7 +674,8 @@ void TDkCustomDockableWindow::ShowingChangedFloating() {
   HWND owner = nullptr;
   if (show) {
     if (floatingMode_ == fmOnTopOfAllForms) owner = cl::Application()->Handle();
-    else if (tool->ParentForm && tool->ParentForm->HandleAllocated()) owner = tool->ParentForm->Handle();
+    else if (cl::TCustomForm* frame = MdiFrameOf(tool->ParentForm); frame && frame->HandleAllocated())
+      owner = frame->Handle();
     if (owner && reinterpret_cast<HWND>(GetWindowLongPtrA(toolWnd, GWLP_HWNDPARENT)) != owner) {
       SetWindowLongPtrA(toolWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
       if (floatingMode_ == fmOnTopOfParentForm) {

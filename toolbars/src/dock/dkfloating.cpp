@@ -255,8 +255,10 @@ void TDkFloatingWindowParent::MouseActivate(cl::TMessage& m) {
   HWND wnd = Handle();
   SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (DockableWindow && DockableWindow->FloatingMode() == fmOnTopOfParentForm && DockableWindow->ActivateParent &&
-      ParentForm && ParentForm->HandleAllocated() && GetActiveWindow() != wnd)
-    SetActiveWindow(ParentForm->Handle());
+      ParentForm && ParentForm->HandleAllocated()) {
+    if (GetActiveWindow() != wnd) SetActiveWindow(ParentForm->Handle());
+    if (IsMdiChildForm(ParentForm)) BringWindowToTop(ParentForm->Handle());
+  }
 }
 
 bool TDkFloatingWindowParent::DialogKey(WORD key, cl::TShiftState shift) {
@@ -320,7 +322,8 @@ void TDkFloatingWindowParent::WndProc(cl::TMessage& m) {
           reinterpret_cast<HDC>(m.WParam));
       return;
     case WM_CLOSE:
-      if (ParentForm && ParentForm->HandleAllocated()) SendMessageA(ParentForm->Handle(), WM_CLOSE, 0, 0);
+      if (cl::TCustomForm* frame = MdiFrameOf(ParentForm); frame && frame->HandleAllocated())
+        SendMessageA(frame->Handle(), WM_CLOSE, 0, 0);
       m.Result = 0;
       return;
     case WM_ACTIVATE:

@@ -17,6 +17,11 @@ namespace dk {
 // The parts RedrawFrame and DrawFrame paint.
 enum : unsigned { fpFrame = 1, fpCaption = 2, fpCloseButton = 4, fpAll = 7 };
 
+// The class library has no MDI forms: no form is an MDI child, and a form that is not one is its
+// own frame. The MDI branches of the floating windows ask these.
+inline bool IsMdiChildForm(const cl::TCustomForm*) { return false; }
+inline cl::TCustomForm* MdiFrameOf(cl::TCustomForm* form) { return IsMdiChildForm(form) ? nullptr : form; }
+
 // Follows a pressed button with the mouse captured on wnd until the left button goes up or the
 // capture goes: setDown tracks whether the pointer (screen) is inside; keys and the other buttons
 // are swallowed, other messages dispatched, a quit message posted again. True when released inside.

@@ -28,7 +28,9 @@ class TFixedBar : public dk::TDkCustomDockableWindow {
   }
   int Along = 60, Across = 22;
   int Arranged = 0;  // ComputeSize calls that apply
+  bool ThrowOnApply = false;
   void ComputeSize(bool apply, dk::TDkDockKind kind, SIZE& size, dk::TDkDock*, bool) override {
+    if (apply && ThrowOnApply) throw cl::Exception("no size");
     if (apply) ++Arranged;
     size = kind == dk::dkVerticalDock ? SIZE{Across, Along} : SIZE{Along, Across};
   }

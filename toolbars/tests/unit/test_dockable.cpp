@@ -196,6 +196,22 @@ TEST(DockablePlacement, EveryMoveFiresTheFourEventsInOrderAndNoneWhenRemoved) {
   EXPECT_THROW(bar->SetFloating(true), cl::EInvalidOperation);
 }
 
+TEST(DockablePlacement, AnErrorWhileArrangingLeavesNoLockBehind) {
+  DockPtr dock = NamedDock("Top");
+  BarPtr bar(new dktest::TFixedBar(nullptr));
+  bar->ThrowOnApply = true;
+  EXPECT_THROW(bar->SetCurrentDock(dock.get()), cl::Exception);
+  EXPECT_TRUE(bar->Docked());  // the placement is the real parent's
+  EXPECT_EQ(bar->HideLock, 0);
+  EXPECT_EQ(bar->MoveEventLock, 0);
+  EXPECT_EQ(bar->BoundsLock, 0);
+  EXPECT_EQ(dock->LayoutLock(), 0);
+  bar->ThrowOnApply = false;
+  bar->Arrange();  // not locked: runs
+  EXPECT_EQ(bar->Arranged, 1);
+  bar->SetParent(nullptr);
+}
+
 TEST(DockablePlacement, ArrangeWaitsForItsLockAndRunsOnce) {
   cl::TCustomForm form(nullptr);
   BarPtr bar(new dktest::TFixedBar(nullptr));
