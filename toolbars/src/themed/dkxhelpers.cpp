@@ -1,0 +1,139 @@
+#include "themed/dkxhelpers.h"
+
+#include <algorithm>
+
+#include "classlib/comctrls.h"
+#include "items/dkview.h"
+#include "platform/dkxutils.h"
+#include "platform/uxthemes.h"
+#include "theme/thememanager.h"
+#include "themed/dkxviewer.h"
+
+namespace dk {
+
+namespace {
+
+TDkxTheme* g_theme = nullptr;
+
+std::vector<cl::TControl*>& NotifyList() {
+  static std::vector<cl::TControl*> list;
+  return list;
+}
+
+// The body part of the visual style's "TAB" class.
+constexpr int kTabBodyPart = 10;
+
+}  // namespace
+
+TDkxTheme* CurrentTheme() { return g_theme; }
+void SetCurrentTheme(TDkxTheme* theme) { g_theme = theme; }
+
+void AddThemeNotify(cl::TControl* control) {
+  auto& list = NotifyList();
+  if (control && std::find(list.begin(), list.end(), control) == list.end()) list.push_back(control);
+}
+
+void RemoveThemeNotify(cl::TControl* control) {
+  auto& list = NotifyList();
+  list.erase(std::remove(list.begin(), list.end(), control), list.end());
+}
+
+const std::vector<cl::TControl*>& ThemeNotifyControls() { return NotifyList(); }
+
+int32_t WindowViewTypeOf(cl::TControl* control) {
+  auto* themed = dynamic_cast<TDkxThemedControl*>(control);
+  return themed ? themed->ViewTypeQuery() : 0;
+}
+
+int32_t ViewTypeOf(const TDkView* view) { return view ? WindowViewTypeOf(view->Window()) : 0; }
+
+TColor EffectiveColour(cl::TControl* control) {
+  if (!control) return cl::clBtnFace;
+  TColor colour = cl::clNone;
+  if (auto* themed = dynamic_cast<TDkxThemedControl*>(control); themed && themed->ColourQuery(colour)) return colour;
+  // This system has no MDI parent forms, whose answer would be button face.
+  return control->Color();
+}
+
+void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect) {
+  cl::TWinControl* parent = control ? control->Parent() : nullptr;
+  if (!parent) {
+    FillRectColour(dc, rect, cl::clBtnFace);
+    return;
+  }
+  if (parent->HandleAllocated()) {
+    POINT old;
+    OffsetWindowOrgEx(dc, control->Left(), control->Top(), &old);
+    LRESULT answered = SendMessageA(parent->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SetWindowOrgEx(dc, old.x, old.y, nullptr);
+    if (answered) return;
+  }
+  if (auto* painter = dynamic_cast<TDkxBackgroundParent*>(parent)) {
+    painter->PaintBackgroundUnder(*control, dc, rect);
+    return;
+  }
+  if (ThemeVariables().VisualStylesActive && dynamic_cast<cl::TTabSheet*>(parent) && parent->HandleAllocated() &&
+      UxTheme().OpenThemeData && UxTheme().DrawThemeBackground && UxTheme().CloseThemeData) {
+    if (HTHEME tab = UxTheme().OpenThemeData(parent->Handle(), L"TAB")) {
+      RECT client = parent->ClientRect();
+      POINT old;
+      OffsetWindowOrgEx(dc, control->Left(), control->Top(), &old);
+      UxTheme().DrawThemeBackground(tab, dc, kTabBodyPart, 0, &client, nullptr);
+      SetWindowOrgEx(dc, old.x, old.y, nullptr);
+      UxTheme().CloseThemeData(tab);
+      return;
+    }
+  }
+  FillRectColour(dc, rect, EffectiveColour(parent));
+}
+
+void RecalcFrame(cl::TWinControl* control) {
+  if (!control) return;
+  control->SetClientSize(control->ClientWidth(), control->ClientHeight());
+  if (control->HandleAllocated()) {
+    SetWindowPos(control->Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  control->Invalidate();
+}
+
+void RedrawFrame(cl::TWinControl* control) {
+  if (!control || !control->HandleAllocated()) return;
+  RedrawWindow(control->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
+}
+
+int ItemStateFlags(const TDkxItemPaintState& state) {
+  int flags = 0;
+  if (!state.Enabled) flags |= isfDisabled;
+  if (state.Hover == hvMouse) flags |= isfMouseHover;
+  if (state.Pushed) flags |= isfPushed;
+  if (state.Selected) flags |= isfSelected;
+  return flags;
+}
+
+int MenuImageColumnWidthFor(int imageWidth, int imageHeight, int textHeight, int externalLeading, int margins) {
+  int rowHeight = std::max(textHeight + externalLeading + margins, imageHeight + margins);
+  int divisor = std::max(1, imageHeight + margins);
+  return rowHeight * (imageWidth + margins) / divisor;
+}
+
+int MenuImageColumnWidth(const TDkItemViewer* viewer) {
+  int width = 16, height = 16;
+  if (cl::TImageList* images = viewer->ImageListOf()) {
+    width = images->Width();
+    height = images->Height();
+  }
+  cl::TFont font;
+  if (auto* themed = dynamic_cast<const TDkxItemViewer*>(viewer)) {
+    themed->ViewFontInto(font);
+  } else if (cl::TFont* viewFont = viewer->View()->ViewFont()) {
+    font.Assign(viewFont);
+  }
+  RECT margins{};
+  if (TDkxTheme* theme = CurrentTheme()) theme->MarginsFor(mgMenuItem, margins);
+  TDkxTextMeasurer& measurer = *TextMeasurer();
+  return MenuImageColumnWidthFor(width, height, measurer.TextHeight(font), measurer.ExternalLeading(font),
+                                 margins.top + margins.bottom);
+}
+
+}  // namespace dk
