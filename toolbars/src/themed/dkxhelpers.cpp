@@ -4,6 +4,7 @@
 
 #include "classlib/comctrls.h"
 #include "items/dkview.h"
+#include "menu/dkpopup.h"
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
 #include "theme/thememanager.h"
@@ -134,6 +135,35 @@ int MenuImageColumnWidth(const TDkItemViewer* viewer) {
   TDkxTextMeasurer& measurer = *TextMeasurer();
   return MenuImageColumnWidthFor(width, height, measurer.TextHeight(font), measurer.ExternalLeading(font),
                                  margins.top + margins.bottom);
+}
+
+void ThemedPopupPosition(TDkPopupPosition& p, bool themeLaysOut, int32_t popupViewType,
+                         const std::function<void(TDkPopupPosition&)>& base) {
+  if (themeLaysOut) {
+    if (p.PositionAsSubmenu) {
+      p.X += p.BorderX;
+      p.Y += p.BorderY;
+      p.BorderX = p.BorderY = 0;
+      base(p);
+    } else {
+      p.BorderX = p.BorderY = 0;
+      const RECT old = p.ParentItemRect;
+      --p.ParentItemRect.right;
+      --p.ParentItemRect.bottom;
+      if (p.X == old.right) --p.X;
+      if (p.Y == old.bottom) --p.Y;
+      if (p.X + p.Width <= old.left) ++p.X;
+      if (p.Y + p.Height <= old.top) ++p.Y;
+      --p.Width;
+      --p.Height;
+      base(p);
+      ++p.Width;
+      ++p.Height;
+    }
+  } else {
+    base(p);
+  }
+  p.Shadow = (popupViewType & vtListPopup) != vtListPopup;
 }
 
 }  // namespace dk

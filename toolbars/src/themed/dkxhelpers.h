@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "classlib/controls.h"
@@ -15,6 +16,7 @@ namespace dk {
 
 class TDkView;
 class TDkItemViewer;
+struct TDkPopupPosition;
 
 // The theme every themed control paints with (set by the theme switch; nullptr before). Themed
 // viewers paint the plain look while there is none.
@@ -67,5 +69,12 @@ int MenuImageColumnWidthFor(int imageWidth, int imageHeight, int textHeight, int
 // The same for a viewer: its image list's size (16 x 16 without one), its view's font and the
 // current theme's menu-item margins.
 int MenuImageColumnWidth(const TDkItemViewer* viewer);
+
+// The themed positioning of items' popups around the plain one (base): when the theme lays popup
+// items out itself (BooleanMetric 1), a submenu takes its border offsets into the position at
+// once, any other popup overlaps its parent item's edge by one pixel; then the shadow is asked
+// for unless the popup's view type is a list popup's.
+void ThemedPopupPosition(TDkPopupPosition& position, bool themeLaysOut, int32_t popupViewType,
+                         const std::function<void(TDkPopupPosition&)>& base);
 
 }  // namespace dk

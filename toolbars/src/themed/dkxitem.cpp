@@ -1,5 +1,7 @@
 #include "themed/dkxitem.h"
 
+#include "menu/dkpopup.h"
+#include "themed/dkxhelpers.h"
 #include "themed/dkxviewer.h"
 
 namespace dk {
@@ -110,6 +112,13 @@ TDkPopupWindowBase* TDkxCustomItem::OpenPopup(TDkView* parentView, TDkItemViewer
 
 std::unique_ptr<TDkItemViewer> TDkxCustomItem::CreateViewer(TDkView* view, int groupLevel) {
   return std::make_unique<TDkxItemViewer>(view, this, groupLevel);
+}
+
+void TDkxCustomItem::AdjustPopupPosition(TDkView* parentView, TDkPopupWindow* popupWindow,
+                                         TDkPopupPosition& position) {
+  TDkxTheme* theme = CurrentTheme();
+  ThemedPopupPosition(position, theme && theme->BooleanMetric(bmLaysOutPopupItems), WindowViewTypeOf(popupWindow),
+                      [&](TDkPopupPosition& p) { TDkCustomItem::AdjustPopupPosition(parentView, popupWindow, p); });
 }
 
 TDkxSubmenuItem::TDkxSubmenuItem(cl::TComponent* owner) : TDkxCustomItem(owner) {

@@ -104,6 +104,8 @@ class TDkxCustomItem : public TDkCustomItem {
   TDkPopupWindowBase* OpenPopup(TDkView* parentView, TDkItemViewer* parentViewer, bool positionAsSubmenu,
                                 bool selectFirstItem, bool customizing, POINT popupPoint, int alignment) override;
   std::unique_ptr<TDkItemViewer> CreateViewer(TDkView* view, int groupLevel) override;
+  // The plain positioning inside the theme's (ThemedPopupPosition).
+  void AdjustPopupPosition(TDkView* parentView, TDkPopupWindow* popupWindow, TDkPopupPosition& position) override;
 
  protected:
   void SetAlwaysSelectFirstValue(bool v);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "classlib/sysutils.h"
+#include "menu/dkpopup.h"
 #include "support/dkxitemfixtures.h"
 #include "support/itemfixtures.h"
 #include "themed/dkxhelpers.h"
@@ -619,6 +620,61 @@ TEST_F(ThemedItems, WithoutAThemeTheViewersMeasureThePlainWay) {
 }
 
 // ---- helpers ------------------------------------------------------------------------------------
+
+TEST(ThemedHelpers, PopupPositionAroundThePlainOne) {
+  struct Case {
+    const char* what;
+    bool laysOut, submenu;
+    int32_t viewType;
+    RECT parent;
+    int x, y;
+    // What the plain positioning is given.
+    RECT baseParent;
+    int baseX, baseY, baseW, baseH, baseBorder;
+    bool shadow;
+  } cases[] = {
+      {"the theme leaves it alone", false, false, vtPopupMenu, {10, 20, 60, 40}, 10, 40,
+       {10, 20, 60, 40}, 10, 40, 100, 80, 3, true},
+      {"a list popup gets no shadow", false, false, vtListPopup, {10, 20, 60, 40}, 10, 40,
+       {10, 20, 60, 40}, 10, 40, 100, 80, 3, false},
+      {"submenu: the border offsets go into the position", true, true, vtPopupMenu, {10, 20, 60, 40}, 57, 17,
+       {10, 20, 60, 40}, 60, 20, 100, 80, 0, true},
+      {"below: one pixel over the item's bottom edge", true, false, vtPopupMenu, {10, 20, 60, 40}, 10, 40,
+       {10, 20, 59, 39}, 10, 39, 99, 79, 0, true},
+      {"right of it: one pixel over its right edge", true, false, vtPopupMenu, {10, 20, 60, 40}, 60, 20,
+       {10, 20, 59, 39}, 59, 20, 99, 79, 0, true},
+      {"left of it and above: one pixel on", true, false, vtPopupMenu, {10, 20, 60, 40}, -90, -60,
+       {10, 20, 59, 39}, -89, -59, 99, 79, 0, true},
+      {"overlapping: only the size", true, false, 0, {10, 20, 60, 40}, 30, 30,
+       {10, 20, 59, 39}, 30, 30, 99, 79, 0, true},
+  };
+  for (const Case& c : cases) {
+    TDkPopupPosition p;
+    p.PositionAsSubmenu = c.submenu;
+    p.ParentItemRect = c.parent;
+    p.BorderX = p.BorderY = 3;
+    p.X = c.x;
+    p.Y = c.y;
+    p.Width = 100;
+    p.Height = 80;
+    TDkPopupPosition seen;
+    ThemedPopupPosition(p, c.laysOut, c.viewType, [&](TDkPopupPosition& b) {
+      seen = b;
+      b.X += 5;  // the plain positioning moves it
+    });
+    EXPECT_TRUE(EqualRect(&seen.ParentItemRect, &c.baseParent)) << c.what;
+    EXPECT_EQ(seen.X, c.baseX) << c.what;
+    EXPECT_EQ(seen.Y, c.baseY) << c.what;
+    EXPECT_EQ(seen.Width, c.baseW) << c.what;
+    EXPECT_EQ(seen.Height, c.baseH) << c.what;
+    EXPECT_EQ(seen.BorderX, c.baseBorder) << c.what;
+    EXPECT_EQ(seen.BorderY, c.baseBorder) << c.what;
+    EXPECT_EQ(p.X, c.baseX + 5) << c.what;
+    EXPECT_EQ(p.Width, 100) << c.what;  // grown back after the plain positioning
+    EXPECT_EQ(p.Height, 80) << c.what;
+    EXPECT_EQ(p.Shadow, c.shadow) << c.what;
+  }
+}
 
 TEST(ThemedHelpers, StateFlags) {
   struct Case {
