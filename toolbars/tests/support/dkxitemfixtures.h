@@ -25,6 +25,7 @@ struct TThemeCall {
   UINT Format = 0;
   bool Flag1 = false, Flag2 = false;  // rotated; or horizontal and line separator
   TColor FontColour = cl::clNone;
+  cl::TFontStyles FontStyle = 0;
 };
 
 // Metrics and margins as the default theme gives them in the classic look.
@@ -150,7 +151,7 @@ class TRecordingTheme : public TTestTheme {
  private:
   TThemeCall& Record(const char* name, const RECT& rect, const TItem& item, TCanvas& canvas) {
     Painted.push_back(name);
-    Calls.push_back(TThemeCall{name, rect, item, "", 0, false, false, canvas.Font().Color()});
+    Calls.push_back(TThemeCall{name, rect, item, "", 0, false, false, canvas.Font().Color(), canvas.Font().Style()});
     return Calls.back();
   }
   static void Arrow(HDC dc, const RECT& rect, const TItem& item) {
