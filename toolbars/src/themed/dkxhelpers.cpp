@@ -90,11 +90,13 @@ void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect) {
 
 void RecalcFrame(cl::TWinControl* control) {
   if (!control) return;
-  control->SetClientSize(control->ClientWidth(), control->ClientHeight());
+  // The client size stays what it was whatever the new frame takes.
+  const int width = control->ClientWidth(), height = control->ClientHeight();
   if (control->HandleAllocated()) {
     SetWindowPos(control->Handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  control->SetClientSize(width, height);
   control->Invalidate();
 }
 

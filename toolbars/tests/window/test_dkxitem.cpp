@@ -273,3 +273,153 @@ TEST_F(ThemedWindows, RepaintsAndFontChangesLoseNoHandles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A top-level parent whose erase paints blue left of x = 20 and green right of it, or answers 0.
+class TStripedParent : public cl::TCustomControl {
+ public:
+  TStripedParent() : cl::TCustomControl(nullptr) { SetBounds(300, 300, 60, 40); }
+  bool Answer = true;
+  int Erases = 0;
+
+ protected:
+  void CreateParams(cl::TCreateParams& p) override {
+    cl::TCustomControl::CreateParams(p);
+    p.Style = WS_POPUP;
+    p.WndParent = nullptr;
+  }
+  void WndProc(cl::TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) {
+      ++Erases;
+      HDC dc = reinterpret_cast<HDC>(m.WParam);
+      FillRectColour(dc, RECT{0, 0, 20, 40}, 0xFF0000);
+      FillRectColour(dc, RECT{20, 0, 60, 40}, 0x00FF00);
+      m.Result = Answer ? 1 : 0;
+      return;
+    }
+    cl::TCustomControl::WndProc(m);
+  }
+};
+
+class TBackgroundParent : public TStripedParent, public TDkxBackgroundParent {
+ public:
+  int Calls = 0;
+  void PaintBackgroundUnder(cl::TControl&, HDC dc, const RECT& rect) override {
+    ++Calls;
+    FillRectColour(dc, rect, 0x00FFFF);
+  }
+};
+
+struct ParentBackground : testing::Test {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 20, 20);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  ~ParentBackground() override {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+  }
+  void Paint(cl::TControl* child) {
+    FillRectColour(dc, RECT{0, 0, 20, 20}, 0x000000);
+    PaintParentBackground(child, dc, RECT{0, 0, 20, 20});
+  }
+  COLORREF At(int x, int y) { return GetPixel(dc, x, y); }
+};
+
+TEST_F(ParentBackground, TheParentsEraseAtTheChildsPlaceElseItsColour) {
+  cl::TCustomControl orphan(nullptr);
+  Paint(&orphan);
+  EXPECT_EQ(At(5, 5), GetSysColor(COLOR_BTNFACE));
+
+  TStripedParent parent;
+  parent.HandleNeeded();
+  cl::TCustomControl child(nullptr);
+  child.SetBounds(10, 10, 20, 20);
+  child.SetParent(&parent);
+  Paint(&child);
+  EXPECT_EQ(At(0, 5), RGB(0, 0, 0xFF));  // parent x 10: blue
+  EXPECT_EQ(At(9, 5), RGB(0, 0, 0xFF));
+  EXPECT_EQ(At(10, 5), RGB(0, 0xFF, 0));  // parent x 20: green
+  EXPECT_EQ(At(0, 0), RGB(0, 0, 0xFF));
+  POINT org;
+  GetWindowOrgEx(dc, &org);
+  EXPECT_EQ(org.x, 0);  // the origin is given back
+  EXPECT_EQ(org.y, 0);
+
+  parent.Answer = false;  // not answering: the parent's colour
+  parent.SetColor(cl::clRed);
+  Paint(&child);
+  EXPECT_EQ(At(5, 5), RGB(0xFF, 0, 0));
+  child.SetParent(nullptr);
+
+  TBackgroundParent dock;
+  dock.Answer = false;
+  dock.HandleNeeded();
+  child.SetParent(&dock);
+  Paint(&child);
+  EXPECT_EQ(dock.Calls, 1);
+  EXPECT_EQ(At(5, 5), RGB(0xFF, 0xFF, 0));
+  child.SetParent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose non-client border is Border pixels on each side.
+class TFramedWindow : public cl::TCustomControl {
+ public:
+  TFramedWindow() : cl::TCustomControl(nullptr) { SetBounds(300, 360, 80, 40); }
+  int Border = 2;
+  int NcPaints = 0;
+
+ protected:
+  void CreateParams(cl::TCreateParams& p) override {
+    cl::TCustomControl::CreateParams(p);
+    p.Style = WS_POPUP;
+    p.WndParent = nullptr;
+  }
+  void WndProc(cl::TMessage& m) override {
+    if (m.Msg == WM_NCCALCSIZE) {
+      auto* r = reinterpret_cast<RECT*>(m.LParam);
+      InflateRect(r, -Border, -Border);
+      m.Result = 0;
+      return;
+    }
+    if (m.Msg == WM_NCPAINT) ++NcPaints;
+    cl::TCustomControl::WndProc(m);
+  }
+};
+
+TEST(ThemedFrames, RecalcFrameKeepsTheClientSizeAndRedrawFrameRepaintsTheFrame) {
+  TFramedWindow w;
+  w.HandleNeeded();
+  ShowWindow(w.Handle(), SW_SHOWNOACTIVATE);
+  harness::PumpWaiting();
+  RECT client;
+  GetClientRect(w.Handle(), &client);
+  ASSERT_EQ(client.right, 76);
+  w.Border = 5;  // the theme's border grew
+  RecalcFrame(&w);
+  GetClientRect(w.Handle(), &client);
+  EXPECT_EQ(client.right, 76);
+  EXPECT_EQ(client.bottom, 36);
+  EXPECT_EQ(w.Width(), 86);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(w.Handle(), &update, FALSE));  // invalidated
+  harness::PumpWaiting();
+  int before = w.NcPaints;
+  RedrawFrame(&w);
+  harness::PumpWaiting();
+  EXPECT_GT(w.NcPaints, before);
+  RecalcFrame(nullptr);  // nothing to do
+  TFramedWindow unmade;
+  RedrawFrame(&unmade);
+  EXPECT_FALSE(unmade.HandleAllocated());
+  w.DestroyHandle();
+}
+
+}  // namespace
