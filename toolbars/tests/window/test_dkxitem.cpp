@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "classlib/graphics.h"
+#include "menu/dkpopup.h"
 #include "platform/dkxutils.h"
 #include "support/dkxitemfixtures.h"
 #include "support/itemfixtures.h"
@@ -420,6 +421,45 @@ TEST(ThemedFrames, RecalcFrameKeepsTheClientSizeAndRedrawFrameRepaintsTheFrame) 
   RedrawFrame(&unmade);
   EXPECT_FALSE(unmade.HandleAllocated());
   w.DestroyHandle();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemedWindows, ASubmenuWithAlwaysSelectFirstOpensWithItsFirstItemSelected) {
+  auto* file = Add<TDkxSubmenuItem>("&File");
+  auto* plain = Add<TDkxSubmenuItem>("&Edit");
+  for (auto* sub : {file, plain}) {
+    auto* sep = new TDkxSeparatorItem(owner.get());
+    sub->Add(sep);  // not selectable: the first item after it is chosen
+    for (const char* c : {"&New", "&Open"}) {
+      auto* i = new TDkxItem(owner.get());
+      i->SetCaption(c);
+      sub->Add(i);
+    }
+  }
+  file->SetAlwaysSelectFirst(true);
+  Show(true, vtMenuBar);
+  TDkView& bar = host->View();
+  for (auto* sub : {file, plain}) {
+    TDkPopupWindow* popup = sub->OpenPopup(&bar, bar.ViewerOf(sub), false, false, false, POINT{0, 0}, 0);
+    ASSERT_NE(popup, nullptr);
+    TDkItemViewer* selected = popup->View().Selected();
+    if (sub == file) {
+      ASSERT_NE(selected, nullptr);
+      EXPECT_EQ(selected->Item()->Caption(), "&New");
+      harness::PumpWaiting();
+      harness::SaveWindow(popup->Handle(), harness::ArtefactPath("toolbars-dkxitem-popup.png"));
+    } else {
+      EXPECT_EQ(selected, nullptr);
+    }
+    // Below the bar item (the plain positioning: the test theme lays nothing out itself).
+    RECT item = bar.ViewerOf(sub)->ItemRect;
+    MapWindowPoints(host->Handle(), nullptr, reinterpret_cast<POINT*>(&item), 2);
+    EXPECT_EQ(popup->Top(), item.bottom);
+    bar.CloseSubmenus();
+  }
 }
 
 }  // namespace
