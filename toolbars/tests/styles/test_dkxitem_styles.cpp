@@ -35,17 +35,7 @@ struct ItemsWithStyles : testing::Test {
   std::unique_ptr<dktest::TThemedScope> scope;
 
   void SetUp() override {
-    images->SetWidth(16);
-    images->SetHeight(16);
-    for (TColor c : {TColor(0x2020D0), TColor(0x20A020)}) {
-      cl::TBitmap image;
-      image.SetPixelFormat(cl::TPixelFormat::pf32bit);
-      image.SetSize(16, 16);
-      HDC dc = image.Canvas().Handle();
-      FillRectColour(dc, RECT{0, 0, 16, 16}, cl::clFuchsia);
-      FillRectColour(dc, RECT{2, 2, 14, 14}, c);
-      images->AddMasked(&image, cl::clFuchsia);
-    }
+    dktest::FillTestImages(*images);
     theme = AcquireTheme("Default");
     scope = std::make_unique<dktest::TThemedScope>(theme, nullptr);
   }

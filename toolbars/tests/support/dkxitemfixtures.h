@@ -10,6 +10,7 @@
 
 #include "classlib/controls.h"
 #include "platform/dkcommon.h"
+#include "platform/dkxutils.h"
 #include "support/testtheme.h"
 #include "support/viewhost.h"
 #include "themed/dkxhelpers.h"
@@ -189,6 +190,22 @@ class TFakeMeasurer : public dk::TDkxTextMeasurer {
     return static_cast<int>(t.size()) * ((font.Style() & cl::fsBold) ? 7 : 6);
   }
 };
+
+// Three 16 x 16 images on a masked ground: a red square, a green upright bar, a blue square.
+inline void FillTestImages(cl::TImageList& list) {
+  list.SetWidth(16);
+  list.SetHeight(16);
+  const TColor colours[3] = {0x2020D0, 0x20A020, 0xC04020};
+  for (int i = 0; i < 3; ++i) {
+    cl::TBitmap image;
+    image.SetPixelFormat(cl::TPixelFormat::pf32bit);
+    image.SetSize(16, 16);
+    HDC dc = image.Canvas().Handle();
+    dk::FillRectColour(dc, RECT{0, 0, 16, 16}, cl::clFuchsia);
+    dk::FillRectColour(dc, i == 1 ? RECT{4, 1, 12, 15} : RECT{2, 2, 14, 14}, colours[i]);
+    list.AddMasked(&image, cl::clFuchsia);
+  }
+}
 
 // Makes a theme and a measurer current for its lifetime.
 class TThemedScope {

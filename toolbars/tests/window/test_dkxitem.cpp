@@ -23,30 +23,6 @@ using namespace dk;
 
 namespace {
 
-// Three 16 x 16 images: a red square, a green circle on a masked ground, a blue bar.
-void FillImages(cl::TImageList& list) {
-  list.SetWidth(16);
-  list.SetHeight(16);
-  const TColor colours[3] = {0x2020D0, 0x20A020, 0xC04020};
-  for (int i = 0; i < 3; ++i) {
-    cl::TBitmap image;
-    image.SetPixelFormat(cl::TPixelFormat::pf32bit);
-    image.SetSize(16, 16);
-    HDC dc = image.Canvas().Handle();
-    FillRectColour(dc, RECT{0, 0, 16, 16}, cl::clFuchsia);
-    if (i == 1) {
-      HBRUSH b = CreateSolidBrush(colours[i]);
-      HGDIOBJ old = SelectObject(dc, b);
-      Ellipse(dc, 1, 1, 15, 15);
-      SelectObject(dc, old);
-      DeleteObject(b);
-    } else {
-      FillRectColour(dc, i == 0 ? RECT{2, 2, 14, 14} : RECT{1, 6, 15, 10}, colours[i]);
-    }
-    list.AddMasked(&image, cl::clFuchsia);
-  }
-}
-
 struct ThemedWindows : testing::Test {
   std::unique_ptr<cl::TComponent, cl::TComponentDeleter> owner{new cl::TComponent(nullptr)};
   TDkRootItem* root = new TDkRootItem(owner.get());
@@ -56,7 +32,7 @@ struct ThemedWindows : testing::Test {
   std::unique_ptr<dktest::TThemedHost> host;
 
   void SetUp() override {
-    FillImages(*images);
+    dktest::FillTestImages(*images);
     theme.Draw = true;
   }
   void TearDown() override {

@@ -22,21 +22,6 @@ using namespace dk;
 
 namespace {
 
-void FillImages(cl::TImageList& list) {
-  list.SetWidth(16);
-  list.SetHeight(16);
-  const TColor colours[3] = {0x2020D0, 0x20A020, 0xC04020};
-  for (int i = 0; i < 3; ++i) {
-    cl::TBitmap image;
-    image.SetPixelFormat(cl::TPixelFormat::pf32bit);
-    image.SetSize(16, 16);
-    HDC dc = image.Canvas().Handle();
-    FillRectColour(dc, RECT{0, 0, 16, 16}, cl::clFuchsia);
-    FillRectColour(dc, i == 1 ? RECT{4, 1, 12, 15} : RECT{2, 2, 14, 14}, colours[i]);
-    list.AddMasked(&image, cl::clFuchsia);
-  }
-}
-
 struct DefaultThemed : testing::Test {
   std::unique_ptr<cl::TComponent, cl::TComponentDeleter> owner{new cl::TComponent(nullptr)};
   TDkRootItem* root = new TDkRootItem(owner.get());
@@ -47,7 +32,7 @@ struct DefaultThemed : testing::Test {
 
   void SetUp() override {
     ASSERT_FALSE(ThemeVariables().VisualStylesActive) << "the test prefix has the classic look";
-    FillImages(*images);
+    dktest::FillTestImages(*images);
     theme = AcquireTheme("Default");
     scope = std::make_unique<dktest::TThemedScope>(theme, nullptr);
   }
