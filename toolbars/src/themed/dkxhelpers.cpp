@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/comctrls.h"
+#include "dock/dkdock.h"
 #include "items/dkview.h"
 #include "menu/dkpopup.h"
 #include "platform/dkxutils.h"
@@ -69,8 +70,12 @@ void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect) {
     SetWindowOrgEx(dc, old.x, old.y, nullptr);
     if (answered) return;
   }
-  if (auto* painter = dynamic_cast<TDkxBackgroundParent*>(parent)) {
-    painter->PaintBackgroundUnder(*control, dc, rect);
+  if (auto* dock = dynamic_cast<TDkDock*>(parent)) {
+    // The dock's own background, continued under the control (origin at its top-left, in the
+    // dock window's terms).
+    POINT origin{control->Left() + ((dock->BoundLines() & blLeft) ? 1 : 0),
+                 control->Top() + ((dock->BoundLines() & blTop) ? 1 : 0)};
+    dock->PaintBackground(dc, dock->BackgroundRectAt(origin));
     return;
   }
   if (ThemeVariables().VisualStylesActive && dynamic_cast<cl::TTabSheet*>(parent) && parent->HandleAllocated() &&

@@ -37,13 +37,6 @@ class TDkxThemedControl {
   virtual bool ColourQuery(TColor& colour) { return false; }
 };
 
-// A parent that paints its own background under a child (a dock): origin at the child's top-left.
-class TDkxBackgroundParent {
- public:
-  virtual ~TDkxBackgroundParent() = default;
-  virtual void PaintBackgroundUnder(cl::TControl& child, HDC dc, const RECT& rect) = 0;
-};
-
 // The controls told about theme changes, in joining order, each once.
 void AddThemeNotify(cl::TControl* control);
 void RemoveThemeNotify(cl::TControl* control);
@@ -53,7 +46,8 @@ int32_t ViewTypeOf(const TDkView* view);
 int32_t WindowViewTypeOf(cl::TControl* control);
 // Nothing: button face; a window answering the colour query: its colour; else the control's Color.
 TColor EffectiveColour(cl::TControl* control);
-// Paints what lies behind control into dc (control coordinates) over rect.
+// Paints what lies behind control into dc (control coordinates) over rect: the parent's erase, a
+// dock's own background, a tab sheet's body with visual styles, or the parent's colour.
 void PaintParentBackground(cl::TControl* control, HDC dc, const RECT& rect);
 // Re-applies the client size, has the system recompute the frame and invalidates.
 void RecalcFrame(cl::TWinControl* control);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "classlib/graphics.h"
+#include "dock/dkdock.h"
 #include "menu/dkpopup.h"
 #include "platform/dkxutils.h"
 #include "support/dkxitemfixtures.h"
@@ -279,12 +280,25 @@ class TStripedParent : public cl::TCustomControl {
   }
 };
 
-class TBackgroundParent : public TStripedParent, public TDkxBackgroundParent {
+// A dock whose erase does not answer, so the background comes from PaintBackground.
+class TQuietDock : public TDkDock {
  public:
+  TQuietDock() : TDkDock(nullptr) {}
   int Calls = 0;
-  void PaintBackgroundUnder(cl::TControl&, HDC dc, const RECT& rect) override {
+  RECT Given{};
+  void PaintBackground(HDC dc, const RECT& rect) override {
     ++Calls;
-    FillRectColour(dc, rect, 0x00FFFF);
+    Given = rect;
+    FillRectColour(dc, RECT{0, 0, 20, 20}, 0x00FFFF);
+  }
+
+ protected:
+  void WndProc(cl::TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) {
+      m.Result = 0;
+      return;
+    }
+    TDkDock::WndProc(m);
   }
 };
 
@@ -332,13 +346,17 @@ TEST_F(ParentBackground, TheParentsEraseAtTheChildsPlaceElseItsColour) {
   EXPECT_EQ(At(5, 5), RGB(0xFF, 0, 0));
   child.SetParent(nullptr);
 
-  TBackgroundParent dock;
-  dock.Answer = false;
+  parent.Answer = true;
+  TQuietDock dock;
+  dock.SetParent(&parent);
   dock.HandleNeeded();
   child.SetParent(&dock);
+  child.SetBounds(7, 3, 20, 20);
   Paint(&child);
   EXPECT_EQ(dock.Calls, 1);
   EXPECT_EQ(At(5, 5), RGB(0xFF, 0xFF, 0));
+  RECT expected = dock.BackgroundRectAt(POINT{7, 3});  // the dock's pattern continued under the child
+  EXPECT_TRUE(EqualRect(&dock.Given, &expected));
   child.SetParent(nullptr);
 }
 
