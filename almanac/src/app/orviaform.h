@@ -21,6 +21,12 @@
 #include "transfer/exportprog.h"
 
 class TOrviaForm;
+namespace dk {
+class TDkxDock;
+class TDkxToolbar;
+class TDkxPopupMenu;
+class TDkxStatusBar;
+}  // namespace dk
 
 // The dialogs that start-up and the date commands open. Each dialog's own unit fills its entry;
 // while an entry is empty the caller goes on as after a cancelled dialog.
@@ -79,6 +85,19 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   orvia::TFrameworkItems& Items() { return *items_; }
   void SetFrameworkItems(orvia::TFrameworkItems* items);
 
+  // The framework's components (ReadFrameworkFormData; none while the framework is not started).
+  dk::TDkxDock* MenuDock = nullptr;
+  dk::TDkxDock* MainDock = nullptr;
+  dk::TDkxToolbar* MenuBar = nullptr;
+  dk::TDkxToolbar* DateToolbar = nullptr;
+  dk::TDkxToolbar* PageToolbar = nullptr;
+  dk::TDkxToolbar* OptionsToolbar = nullptr;
+  dk::TDkxToolbar* ExitToolbar = nullptr;
+  dk::TDkxToolbar* AsstToolbar = nullptr;
+  dk::TDkxPopupMenu* PopupMenu1 = nullptr;
+  dk::TDkxPopupMenu* DateToolbarPopupMenu = nullptr;
+  dk::TDkxPopupMenu* AsstToolbarPopupMenu = nullptr;
+  dk::TDkxStatusBar* OrviaStatus = nullptr;
   cl::TTimer* HeartbeatTimer = nullptr;
   cl::TTimer* OneShotFadeInTimer = nullptr;
   // The page and status pictures (image lists of the form data).
@@ -240,6 +259,9 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
 
  protected:
   void ReadFormData() override;
+  // The menu bar, docks, toolbars, context menus and status bar (orviaform_framework.cpp); with no
+  // framework items given (OrviaFrameworkItems) the window sets its own through them.
+  void ReadFrameworkFormData();
 
  private:
   void PickStartVerse();
@@ -249,6 +271,7 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void ApplyStartPlacement();
   void ApplyCommandLine();
   orvia::TFrameworkItems* items_;
+  std::unique_ptr<orvia::TFrameworkItems> ownItems_;
   orvia::TPageContext page_;
   // The last bounds the window had while neither minimised nor maximised.
   RECT normalBounds_{};

@@ -1,6 +1,7 @@
-// Form data of the main window: its properties, timers and handlers. The menu bar, docks,
-// toolbars, context menu and status bar belong to the toolbar framework and are not here.
+// Form data of the main window: its properties, timers and handlers; the framework's components
+// (menu bar, docks, toolbars, context menus, status bar) are in orviaform_framework.cpp.
 #include "orviaform.h"
+#include "toolbars/framework.h"
 #include "pages/pictureres.h"
 
 void TOrviaForm::ReadFormData() {
@@ -30,6 +31,8 @@ void TOrviaForm::ReadFormData() {
   OneShotFadeInTimer->SetEnabled(false);
   OneShotFadeInTimer->SetInterval(1);
   OneShotFadeInTimer->OnTimer = [this](cl::TObject* s) { OneShotFadeInTimerTimer(s); };
+
+  if (dk::FrameworkStarted()) ReadFrameworkFormData();
 
   OnCreate = [this](cl::TObject* s) { FormCreate(s); };
   OnShow = [this](cl::TObject* s) { FormShow(s); };
