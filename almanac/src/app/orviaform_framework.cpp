@@ -342,8 +342,11 @@ void TOrviaForm::ReadFrameworkFormData() {
   item(orvia::item::UpdateVeltrane1)->SetEnabled(false);
 
   cl::TImageList* images = ToolbarIcons->ByName("ToolbarDefault32");
+  int position = 0;
   for (const TToolbarSpec& spec : Toolbars()) {
     dk::TDkxToolbar* t = NewToolbar(*this, MainDock, spec.Name);
+    t->SetDockRow(0);
+    t->SetDockPos(position++);  // one row, left to right in this order
     this->*spec.Member = t;
     t->SetImages(images);
     for (const TButtonSpec& b : spec.Buttons) {
