@@ -287,7 +287,7 @@ int Usage() {
                "       child WIN CLASS INDEX | children WIN | value WIN | settext WIN TEXT | combo WIN | combo-find WIN TEXT |\n"
                "       combo-select WIN INDEX | check WIN | enabled WIN | slide WIN POS | tab WIN INDEX |\n"
                "       alpha WIN | listen FILE MSG... | hover WIN X Y | dblclick WIN X Y\n"
-               "       hold-key VK MS | mouse X Y |\n"
+               "       hold-key VK MS | input-keys VK... | mouse X Y | mouse-click X Y | mouse-rclick X Y |\n"
                "       acc-tree WIN [DEPTH] | acc-find WIN NAME | acc-do WIN NAME | acc-click WIN NAME\n");
   return 2;
 }
@@ -664,6 +664,35 @@ int main(int argc, char** argv) {
     Sleep(std::strtoul(argv[3], nullptr, 10));
     in.ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(1, &in, sizeof in);
+    return 0;
+  }
+  if (cmd == "input-keys" && argc >= 3) {
+    // Real key input: each argument a virtual-key code, pressed in order and released in reverse
+    // (input-keys 0x12 0x46 is Alt+F).
+    std::vector<INPUT> in;
+    for (int i = 2; i < argc; ++i) {
+      INPUT k{};
+      k.type = INPUT_KEYBOARD;
+      k.ki.wVk = static_cast<WORD>(std::strtoul(argv[i], nullptr, 0));
+      in.push_back(k);
+    }
+    for (int i = argc - 1; i >= 2; --i) {
+      INPUT k = in[static_cast<size_t>(i - 2)];
+      k.ki.dwFlags = KEYEVENTF_KEYUP;
+      in.push_back(k);
+    }
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+    return 0;
+  }
+  if ((cmd == "mouse-click" || cmd == "mouse-rclick") && argc >= 4) {
+    // A real click (left or right) at screen coordinates.
+    SetCursorPos(std::atoi(argv[2]), std::atoi(argv[3]));
+    bool right = cmd == "mouse-rclick";
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
     return 0;
   }
   if (cmd == "mouse" && argc >= 4) {
