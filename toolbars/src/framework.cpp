@@ -83,7 +83,7 @@ void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 void StartThemed() { RegisterDefaultTheme(); }
 void StopThemed() {}
 
-// Later units take their places here: the item tree's font before the utilities; the themed
+// Later units take their places here: the themed
 // layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
