@@ -30,14 +30,14 @@ struct TOrviaDialogs {
   std::function<void(TOrviaForm&)> AboutBox;
   // TCalForm (big: TBigCalForm) on the shown date; the date OK chose, nothing when cancelled.
   std::function<std::optional<TCurrentDate>(TOrviaForm&, bool big, const TCurrentDate& shown)> DateDialog;
-  // Opens the product's web site (the void-of-course dialog's click when no table is installed);
-  // empty until the routine that opens web addresses is there.
+  // Opens the product's web site (the void-of-course dialog's click when no table is installed).
   std::function<void()> OpenProductSite;
 };
 // The date dialogs of the dialogs folder in DateDialog (the program block does this; tests may).
 void FillDateDialog(TOrviaDialogs& dialogs);
 extern TOrviaDialogs OrviaDialogs;
-// Fills the reset and about entries; the program block calls it before the window is created.
+// Fills the reset, about and product-site entries; the program block calls it before the window
+// is created.
 void InstallOrviaDialogs();
 // The about box, its backdrop first; Shift held shows the build lines at once.
 void ShowAboutBox();
