@@ -17,6 +17,7 @@
 #include "commands/datecommands.h"
 #include "orviaform_rules.h"
 #include "pages/pageframe.h"
+#include "pages/pictureres.h"
 #include "transfer/exportprog.h"
 
 class TOrviaForm;
@@ -82,6 +83,8 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   cl::TTimer* OneShotFadeInTimer = nullptr;
   // The page and status pictures (image lists of the form data).
   std::unique_ptr<orvia::TPagePictures> PagePictures;
+  // The seven toolbar icon sets (image lists of the form data, named as ToolbarIconSet says).
+  std::unique_ptr<orvia::TToolbarIconSets> ToolbarIcons;
 
   // Events.
   void FormCreate(cl::TObject* sender);

@@ -839,6 +839,22 @@ TEST_F(MainWindow, IconSetsCheckTheirItemAndAreStored) {
   }
 }
 
+// The seven image lists the form data names, filled from the program's PNG resources.
+TEST_F(MainWindow, IconSetImageListsHoldNineteenImagesOfTheirSize) {
+  Window w;
+  ASSERT_TRUE(w.form->ToolbarIcons);
+  for (int theme = 0; theme < 7; ++theme) {
+    const orvia::TIconSet set = orvia::ToolbarIconSet(theme);
+    TPngImageList* list = w.form->ToolbarIcons->ByName(set.ImageList);
+    ASSERT_NE(list, nullptr) << set.ImageList;
+    const int size = theme == 1 ? 48 : theme == 2 ? 24 : 32;
+    EXPECT_EQ(list->Count(), 19) << set.ImageList;
+    EXPECT_EQ(list->Width(), size) << set.ImageList;
+    EXPECT_EQ(list->Height(), size) << set.ImageList;
+  }
+  EXPECT_EQ(w.form->ToolbarIcons->ByName("ToolbarDefault16"), nullptr);
+}
+
 TEST_F(MainWindow, ToolbarCloseHidesItsToolbarAndTheStatusBarDoubleClickSteps) {
   Window w;
   TOrviaForm& f = *w.form;
