@@ -29,6 +29,7 @@
 #include "local_server.h"
 #include "recording_items.h"
 #include "helpstub.h"
+#include "devicestubs.h"
 
 namespace {
 
@@ -1003,6 +1004,42 @@ TEST_F(MainWindow, ExportsAskForTheFileThenCallTheLibrary) {
     EXPECT_EQ(reclib::Exports[0].Year, 2029);
     EXPECT_EQ(reclib::Exports[0].Local, 1);
   }
+}
+
+// The Pocket menu with the device stand-ins: shown when the interface binds and ShowPocketPC is
+// on; its device items follow whether a device answers; the cache files go into the program folder.
+TEST_F(MainWindow, PocketMenuFollowsTheHandheldStandIn) {
+  kevtest::DeviceStubs stubs;
+  ASSERT_TRUE(stubs.ok());
+  {
+    cl::TRegIniFile devices("Software\\Quorvex\\Veltrane\\Devices");
+    devices.WriteString("PocketPC", "ShowPocketPC", "1");
+  }
+  kevtest::ScratchDir device("orvia-pocket");
+  {
+    Window w;
+    TOrviaForm& f = *w.form;
+    EXPECT_FALSE(w.items.Has("visible Pocket1 0"));
+    f.Pocket1Click(&f);  // no device connected
+    EXPECT_EQ(w.items.Last("enabled ToVeltranePalm1"), "enabled ToVeltranePalm1 0");
+    EXPECT_EQ(w.items.Last("enabled WriteDatatoFiles1"), "enabled WriteDatatoFiles1 1");
+    kevtest::EnvVar root("KEV_DEVICE_ROOT", device.path());
+    f.Pocket1Click(&f);
+    for (const char* i : {"ToVeltranePalm1", "LaunchPocketVeltrane1", "WindowsCEDeviceInfo1"})
+      EXPECT_EQ(w.items.Last(std::string("enabled ") + i), std::string("enabled ") + i + " 1") << i;
+    // Write Moon Info to Cache Files: the three files in the program folder.
+    const std::string folder = f.ProgramFolder();
+    f.WriteDatatoFiles1Click(&f);
+    for (const char* name : {"PocketHeader.Orvia", "DailyCache.Orvia"}) {
+      EXPECT_TRUE(kevtest::FileExists(folder + name)) << name;
+      DeleteFileA((folder + name).c_str());
+    }
+    ASSERT_FALSE(reclib::Exports.empty());  // the phase cache is the library's export (format 2, local)
+    EXPECT_EQ(reclib::Exports.back().Format, 2);
+    EXPECT_EQ(reclib::Exports.back().Local, 1);
+  }
+  cl::TRegIniFile devices("Software\\Quorvex\\Veltrane\\Devices");
+  devices.EraseSection("PocketPC");
 }
 
 // The handheld transfer with the main window as its host: input is off while the days are
