@@ -35,6 +35,7 @@ struct TDkPopupPosition {
   int Width = 0, Height = 0;
   uint8_t AnimationDirection = 0;  // out
   bool PlaySound = true;           // a theme may clear it
+  bool Shadow = false;             // out: the themed positioning asks for the popup's shadow
 };
 
 // What the positioning reads of the parent view: none, or its orientation and the screen
