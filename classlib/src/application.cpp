@@ -320,6 +320,12 @@ void TApplication::HideHintNow() {
   hintShowing_ = false;
 }
 
+void TApplication::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (OnHint) OnHint(this);
+}
+
 void TApplication::CancelHint() {
   if (handle_) {
     KillTimer(handle_, kHintShowTimer);
@@ -337,16 +343,11 @@ void TApplication::HintMouseMessage(TControl* control, POINT clientPos) {
   bool wasShowing = hintShowing_;
   if (handle_) KillTimer(handle_, kHintHideTimer);
   HideHintNow();
-  if (control != hintControl_) {
-    std::string longHint = GetLongHint(control->Hint());
-    if (longHint != hint_) {
-      hint_ = longHint;
-      if (OnHint) OnHint(this);
-    }
-  }
+  if (control != hintControl_) SetHint(GetLongHint(control->Hint()));
   hintControl_ = control;
   hintCursorRect_ = RECT{};
-  if (control->ShowHint() && !control->Hint().empty()) {
+  // Controls that give their text per item or panel in HintShow have no Hint of their own.
+  if (control->ShowHint()) {
     SetTimer(Handle(), kHintShowTimer, wasShowing ? HintShortPause : HintPause, nullptr);
   } else {
     KillTimer(Handle(), kHintShowTimer);

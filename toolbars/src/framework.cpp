@@ -2,8 +2,11 @@
 #include "toolbars/framework.h"
 
 #include "access/dkacc.h"
+#include "access/dkaccnotify.h"
 #include "classlib/forms.h"
 #include "items/dkitem.h"
+#include "menu/dkmodal.h"
+#include "menu/dkpopup.h"
 #include "platform/dkanim.h"
 #include "platform/dkcommon.h"
 #include "platform/dkhook.h"
@@ -37,9 +40,17 @@ void StopAnim() { EndAnimation(nullptr); }
 void StartHooks() {}
 void StopHooks() { RemoveAllHooks(); }
 
-void StartItems() {}
+// The toolbar system font from the system menu font.
+void StartItems() { CreateToolbarSystemFont(); }
 // The deferred-click window and slots of this thread go at shut-down.
-void StopItems() { DestroyDeferredClickWindow(); }
+void StopItems() {
+  DestroyDeferredClickWindow();
+  FreeToolbarSystemFont();
+  ForgetLockForegroundFunction();
+}
+
+void StartAccNotify() {}
+void StopAccNotify() { ForgetAccNotify(); }
 
 // COM for the main thread comes with the application's initialisation, after the steps before it.
 void StartAccess() { cl::Application()->AddInitProc(AccInitializeCom); }
@@ -72,11 +83,12 @@ void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 void StartThemed() { RegisterDefaultTheme(); }
 void StopThemed() {}
 
-// Later units take their places here: the item tree's font before the utilities; the themed
+// Later units take their places here: the themed
 // layer's nexus, menu animation and sound thread in "Dkx". The animation
 // fades through the utilities' layered-window binding, read when an animation starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
+    {"DkAccNotify", StartAccNotify, StopAccNotify},
     {"DkAnim", StartAnim, StopAnim},
     {"DkHook", StartHooks, StopHooks},
     {"DkItem", StartItems, StopItems},

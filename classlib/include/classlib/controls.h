@@ -86,7 +86,17 @@ class TCustomPopupMenu : public TComponent {
   TComponent* PopupComponent = nullptr;
   // Where the last context-menu request put it (screen).
   POINT PopupPoint{-1, -1};
+  // Which edge goes at the point: 0 left, 1 right, 2 centred.
+  enum TPopupAlignment : int { paLeft = 0, paRight = 1, paCenter = 2 };
+  TPopupAlignment Alignment = paLeft;
+  // The button that chooses an item besides the left one.
+  enum TTrackButton : int { tbRightButton = 0, tbLeftButton = 1 };
+  TTrackButton TrackButton = tbRightButton;
   TNotifyEvent OnPopup;
+  // The menu is about to open: fires OnPopup.
+  virtual void DoPopup(TObject* sender) {
+    if (OnPopup) OnPopup(sender);
+  }
 };
 
 TShiftState KeysToShiftState(WPARAM keys);

@@ -202,6 +202,7 @@ class TApplication : public TComponent {
   TColor HintColor = clInfoBk;
   // The long hint of the control under the mouse (OnHint fires when it changes).
   const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint);
   void CancelHint();
   // Starts the hint for control from the current cursor position (as a mouse move does).
   void HintMouseMessage(TControl* control, POINT clientPos);

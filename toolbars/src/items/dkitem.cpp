@@ -374,11 +374,6 @@ void TDkCustomItem::RefreshFromAction() {
   if (actionLink_) actionLink_->Update();
 }
 
-TDkPopupWindowBase* TDkCustomItem::OpenPopup(TDkView*, TDkItemViewer*, bool, bool, bool, POINT, int) {
-  // The popup window comes with the menu runtime.
-  return nullptr;
-}
-
 void TDkCustomItem::FirePopup(TDkCustomItem* sender, bool fromLink) {
   if (OnPopup) OnPopup(sender, fromLink);
   if (!(style_ & tbisCombo)) Click();

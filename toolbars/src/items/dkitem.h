@@ -114,8 +114,10 @@ struct TDkDoneAction {
   int HelpContext = 0;                 // kind 4
 };
 
-// The popup window an item opens (made by the menu runtime).
-class TDkPopupWindowBase;
+// The popup window an item opens and its position record (the menu runtime).
+class TDkPopupWindow;
+using TDkPopupWindowBase = TDkPopupWindow;
+struct TDkPopupPosition;
 
 class TDkCustomItem : public cl::TComponent, public TDkDeferredTarget {
  public:
@@ -196,17 +198,24 @@ class TDkCustomItem : public cl::TComponent, public TDkDeferredTarget {
 
   // ---- virtual operations
   virtual void NotifyLookChanged(bool needResize);
-  // Shows the popup of the children (the menu runtime); nullptr while there is none.
-  virtual TDkPopupWindowBase* OpenPopup(TDkView* parentView, TDkItemViewer* parentViewer, bool positionAsSubmenu,
-                                        bool selectFirstItem, bool customizing, POINT popupPoint, int alignment);
+  // Creates and shows the popup window of the children; the parent view (if any) keeps it open.
+  virtual TDkPopupWindow* OpenPopup(TDkView* parentView, TDkItemViewer* parentViewer, bool positionAsSubmenu,
+                                    bool selectFirstItem, bool customizing, POINT popupPoint, int alignment);
   virtual void FirePopup(TDkCustomItem* sender, bool fromLink);
   virtual void EnabledStateChanged();
   virtual TDkView* ChevronSourceView() { return nullptr; }
   // Makes the viewer this item shows with in view (group level given).
   virtual std::unique_ptr<TDkItemViewer> CreateViewer(TDkView* view, int groupLevel);
   virtual bool NeedsNewViewer(TDkItemViewer*) { return false; }
+  // Fits a popup of this item into its monitor, away from the parent item.
+  virtual void AdjustPopupPosition(TDkView* parentView, TDkPopupWindow* popupWindow, TDkPopupPosition& position);
+  // The popup window class of this item's popups.
+  virtual TDkPopupWindow* CreatePopupWindow(cl::TComponent* owner, TDkView* parentView, TDkCustomItem* item,
+                                            bool customizing);
   virtual void Click();
   virtual void RefreshFromAction();
+  // Opens the children as a popup at a screen point and runs the menu; the clicked item or nullptr.
+  TDkCustomItem* RunPopup(int x, int y, bool trackRightButton, int alignment, bool returnClickedItemOnly);
   void ApplyAction(cl::TBasicAction* action, bool checkDefaults);
 
   // ---- shortcuts

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "access/dkaccnotify.h"
 #include "classlib/graphics.h"
+#include "menu/dkpopup.h"
 #include "platform/dkcommon.h"
 #include "platform/winhandles.h"
 
@@ -25,6 +27,9 @@ int TDkViewServices::WheelScrollLines() {
 }
 bool TDkViewServices::ShowKeyboardCues() { return dk::ShowKeyboardCues(); }
 bool TDkViewServices::FlatMenusOn() { return dk::FlatMenusOn(); }
+void TDkViewServices::NotifyFocusEvent(HWND wnd, int child) {
+  NotifyAccEvent(kAccEventFocus, wnd, kAccClientObject, child);
+}
 bool TDkViewServices::ShiftHeld() { return GetKeyState(VK_SHIFT) < 0; }
 POINT TDkViewServices::LastMessagePos() {
   DWORD p = GetMessagePos();
@@ -142,6 +147,7 @@ void TDkView::Notification(cl::TComponent* component, cl::TOperation operation) 
     ResolveCurrentItem();
   }
   if (component == parentView_) parentView_ = nullptr;
+  if (component == ChevronSourceView) ChevronSourceView = nullptr;
   if (component == openWindow_ || component == openView_) {
     openViewer_ = nullptr;
     openView_ = nullptr;
@@ -152,7 +158,10 @@ void TDkView::Notification(cl::TComponent* component, cl::TOperation operation) 
 
 HWND TDkView::WindowHandle() const { return window_ && window_->HandleAllocated() ? window_->Handle() : nullptr; }
 
-cl::TFont* TDkView::ViewFont() { return window_ ? &window_->Font() : nullptr; }
+cl::TFont* TDkView::ViewFont() {
+  if (cl::TFont* f = ToolbarSystemFont()) return f;
+  return window_ ? &window_->Font() : nullptr;
+}
 
 void TDkView::Margins(TDkOrientation orientation, RECT& rect) {
   rect = orientation == TDkOrientation::Floating ? RECT{4, 2, 4, 1} : RECT{0, 0, 0, 0};

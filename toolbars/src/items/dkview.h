@@ -51,7 +51,7 @@ class TDkViewServices {
   virtual bool ShowKeyboardCues();
   virtual bool FlatMenusOn();
   // The accessibility focus event for a window's client object and child.
-  virtual void NotifyFocusEvent(HWND wnd, int child) {}
+  virtual void NotifyFocusEvent(HWND wnd, int child);
   // Held keys (Shift for Tab).
   virtual bool ShiftHeld();
   // The screen position of the last message.
@@ -63,7 +63,8 @@ TDkViewServices& DefaultViewServices();
 
 // Options of EnterModal.
 enum : unsigned { emMouseDownStart = 1, emExecuteAtOnce = 2, emNoPriority = 4 };
-// The modal menu loop (the menu runtime installs it): runs until the view's run is ending.
+// The modal menu loop (the menu runtime's RunModalLoop; tests put a stand-in): runs until the
+// view's run is ending.
 using TDkModalLoop = void (*)(TDkView& view, bool mouseDownStart, bool trackRightButton, bool executeAtOnce,
                               bool givePriority);
 TDkModalLoop& ModalLoop();
@@ -153,6 +154,8 @@ class TDkView : public cl::TComponent {
   void ReleaseCapture();
   // Runs a menu run on this view and then its done action; nothing when already modal.
   TDkCustomItem* EnterModal(unsigned options);
+  // The clean-up after a run (once; the loop calls it before its handler goes).
+  void FinishModalRun();
   TDkItemViewer* FindAccelViewer(TDkItemViewer* from, char ch, bool& unique, bool enabledOnly);
   void SetAccelsVisible(bool show);
   void ScrollStep(bool down);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "items/dkview.h"
+#include "menu/dkmodal.h"
 #include "platform/dkcommon.h"
 
 namespace dk {
@@ -55,7 +56,7 @@ void TDkView::CancelMenu() {
 // ---- the modal run ---------------------------------------------------------------------------
 
 TDkModalLoop& ModalLoop() {
-  static TDkModalLoop loop = nullptr;
+  static TDkModalLoop loop = RunModalLoop;
   return loop;
 }
 
@@ -66,13 +67,7 @@ TDkCustomItem* TDkView::EnterModal(unsigned options) {
   if (selected_) NotifyFocus();
   struct After {
     TDkView* v;
-    ~After() {
-      v->state_ &= ~vsModal;
-      v->StopAllTimers();
-      v->CloseSubmenus();
-      POINT p;
-      if (GetCursorPos(&p)) v->UpdateSelectionFromMouse(&p, true);
-    }
+    ~After() { v->FinishModalRun(); }
   };
   {
     After after{this};
@@ -83,6 +78,15 @@ TDkCustomItem* TDkView::EnterModal(unsigned options) {
   SetAccelsVisible(false);
   Select(nullptr, false);
   return RunDoneAction(done_, false);
+}
+
+void TDkView::FinishModalRun() {
+  if (!(state_ & vsModal)) return;
+  state_ &= ~vsModal;
+  StopAllTimers();
+  CloseSubmenus();
+  POINT p;
+  if (GetCursorPos(&p)) UpdateSelectionFromMouse(&p, true);
 }
 
 // ---- timers -----------------------------------------------------------------------------------
@@ -306,13 +310,8 @@ bool TDkView::OpenSubmenu(bool selectFirst) {
     CloseSubmenus();
     TDkItemViewer* v = selected_;
     if (v && v->Item()->Enabled() && v->IsSubmenu()) {
-      TDkCustomItem* item = v->Item();
-      if (item->LinkSubitems()) item->LinkSubitems()->FirePopup(item, true);
-      item->FirePopup(item, false);
-      if (selected_ == v) {
-        TDkPopupWindowBase* popup = item->OpenPopup(this, v, !toolbar_, selectFirst, false, POINT{0, 0}, 0);
-        (void)popup;  // the menu runtime records it through SetOpenPopup
-      }
+      // The popup fires the item's popup events and records itself through SetOpenPopup.
+      v->Item()->OpenPopup(this, v, !toolbar_, selectFirst, false, POINT{0, 0}, 0);
     }
   }
   wheelAccumulator_ = 0;
