@@ -207,6 +207,55 @@ TEST(Window, TheShowHintFilterSeesTheControlAndTheCursorInClientCoordinates) {
   Application()->OnShowHint = nullptr;
 }
 
+namespace {
+// A control without a Hint of its own that gives its text per place in HintShow.
+class TPerPlaceHint : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::string Text;
+  void HintShow(THintInfo& info) override { info.HintStr = Text; }
+};
+}  // namespace
+
+TEST(Window, ControlsWithShowHintButNoHintOfTheirOwnShowTheTextOfHintShowAndAnEmptyOneShowsNothing) {
+  FormPtr f = NewForm();
+  auto* c = new TPerPlaceHint(f.get());
+  c->SetParent(f.get());
+  c->SetBounds(10, 10, 120, 40);
+  c->SetShowHint(true);
+  f->Show();
+  int pause = Application()->HintPause;
+  Application()->HintPause = 10;
+  POINT client{30, 20};
+  POINT screen = c->ClientToScreen(client);
+  SetCursorPos(screen.x, screen.y);
+  for (const std::string& text : {std::string("Per item"), std::string()}) {
+    SCOPED_TRACE(text);
+    c->Text = text;
+    Application()->CancelHint();
+    Application()->HintMouseMessage(c, client);
+    for (int i = 0; i < 100 && !Application()->HintShowing(); ++i) {
+      Application()->ProcessMessages();
+      Sleep(10);
+    }
+    EXPECT_EQ(Application()->HintShowing(), !text.empty());
+  }
+  Application()->CancelHint();
+  Application()->HintPause = pause;
+}
+
+TEST(Window, SettingTheApplicationHintFiresOnHintOnlyOnAChange) {
+  int fired = 0;
+  Application()->SetHint("");
+  Application()->OnHint = [&](TObject*) { ++fired; };
+  Application()->SetHint("Opens a file");
+  Application()->SetHint("Opens a file");
+  EXPECT_EQ(Application()->Hint(), "Opens a file");
+  Application()->SetHint("");
+  EXPECT_EQ(fired, 2);
+  Application()->OnHint = nullptr;
+}
+
 TEST(Window, ValuesSetFromCodeFireNoChangeEventsButTheUsersChoicesDo) {
   FormPtr f = NewForm();
   auto* track = new TTrackBar(f.get());
