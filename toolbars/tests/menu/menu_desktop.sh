@@ -12,5 +12,5 @@ for event in MenuPopup MenuCommand; do
   wine reg add "HKCU\\AppEvents\\Schemes\\Apps\\.Default\\$event\\.Current" /ve /d "C:\\windows\\media\\$event.wav" /f \
     >/dev/null 2>&1
 done
-wine "$EXE" --gtest_brief=1 </dev/null 2>&1 | tr -d '\r' | tee "$OWN_WORK/menu.log"
+wine "$EXE" --gtest_brief=1 ${MENU_FILTER:+--gtest_filter=$MENU_FILTER} </dev/null 2>&1 | tr -d '\r' | tee "$OWN_WORK/menu.log"
 exit "${PIPESTATUS[0]}"

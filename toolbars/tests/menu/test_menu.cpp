@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "classlib/forms.h"
+#include "classlib/rtl.h"
 #include "classlib/stdctrls.h"
 #include "menu/dkmodal.h"
 #include "menu/dkpopup.h"
@@ -29,7 +30,7 @@ namespace {
 
 class TRecordingPopup;
 std::vector<TRecordingPopup*> g_popups;
-TDkDoneAction g_lastDone;
+TDkDoneAction g_lastDone;  // of the last root popup that went
 
 class TRecordingPopup : public TDkPopupWindow {
  public:
@@ -46,7 +47,7 @@ class TRecordingPopup : public TDkPopupWindow {
     TDkPopupWindow::Paint();
   }
   void BeforeDestruction() override {
-    g_lastDone = View().DoneAction();
+    if (!View().ParentView()) g_lastDone = View().DoneAction();
     TDkPopupWindow::BeforeDestruction();
   }
 };
@@ -175,8 +176,11 @@ void Send(std::initializer_list<INPUT> inputs) {
   SendInput(static_cast<UINT>(v.size()), v.data(), sizeof(INPUT));
 }
 void Wheel(POINT at, int delta) { Send({Mouse(at, MOUSEEVENTF_MOVE), Mouse(at, MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta))}); }
-void LeftDown(POINT at) { Send({Mouse(at, MOUSEEVENTF_LEFTDOWN)}); }
-void LeftUp(POINT at) { Send({Mouse(at, MOUSEEVENTF_LEFTUP)}); }
+// Each button event carries its place: a separate move before it may be undone meanwhile by the
+// desktop's own late pointer report.
+void LeftDown(POINT at) { Send({Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN)}); }
+void LeftUp(POINT at) { Send({Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)}); }
+void LeftClick(POINT at) { Send({Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN), Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP)}); }
 // Ready once the pointer is at *at (a button event sent with the move may see the old place).
 std::function<bool()> PointerAt(const POINT* at) {
   return [at] {
@@ -299,13 +303,16 @@ TEST_F(Menus, OpensAtThePointHoverSelectsSubmenuWaitsEscClosesOneLevelEnterExecu
   script.Then("root shown", Shown(0), [&] {
       placed = ScreenRect(Popup(0)->Handle());
       shownCaption = Popup(0)->View().ViewerOf(save)->CaptionText();
+    })
+      .Then("on the screen", Ticks(10), [&] {
       harness::SaveWindow(Popup(0)->Handle(), harness::ArtefactPath("menu-root.png"));
       onMore = Centre(0, more);
       harness::MovePointer(onMore);
     })
       .Then("hover selects", [&] { return Popup(0)->View().Selected() == Popup(0)->View().ViewerOf(more); })
       .Moving(&onMore)
-      .Then("submenu after the delay", Shown(1), [&] {
+      .Then("submenu after the delay", Shown(1))
+      .Then("on the screen", Ticks(10), [&] {
         harness::SaveDesktop(harness::ArtefactPath("menu-submenu.png"));
         harness::PressKey(VK_ESCAPE);
       })
@@ -337,11 +344,11 @@ TEST_F(Menus, RightClickOnTheFormOpensTheContextMenuAndAClickOutsideReachesTheBu
       button = ButtonCentre();
       harness::MovePointer(button);
     })
-      .Then("pointer on the button", PointerAt(&button), [&] { harness::ClickAt(button); });
+      .Then("pointer on the button", PointerAt(&button), [&] { LeftClick(button); });
   script.Start();
   harness::MovePointer(at);
   harness::PumpUntil([&] { POINT p; GetCursorPos(&p); return p.x == at.x && p.y == at.y; }, 2000);
-  Send({Mouse(at, MOUSEEVENTF_MOVE), Mouse(at, MOUSEEVENTF_RIGHTDOWN), Mouse(at, MOUSEEVENTF_RIGHTUP)});
+  Send({Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_RIGHTDOWN), Mouse(at, MOUSEEVENTF_MOVE | MOUSEEVENTF_RIGHTUP)});
   // The right click reaches the form as a context-menu request; the run is inside its handling.
   harness::PumpUntil([&] { return script.Finished() && g_popups.empty(); }, 8000);
   harness::PumpUntil([&] { return buttonClicks > 0; }, 2000);
@@ -407,6 +414,26 @@ TEST_F(Menus, AnAcceleratorExecutesItsItem) {
   EXPECT_EQ(form->Chars, "");
 }
 
+TEST_F(Menus, TheMenusShortcutsWorkFromTheFormsKeyStage) {
+  save->SetShortCut(cl::ShortCut('S', cl::ssCtrl));
+  INPUT keys[4] = {};
+  for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = VK_CONTROL;
+  keys[1].ki.wVk = keys[2].ki.wVk = 'S';
+  keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  keys[3].ki.wVk = VK_CONTROL;
+  keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, keys, sizeof(INPUT));
+  // The application's loop: its key stage asks the form's popup menu.
+  for (int i = 0; i < 300 && saveClicks == 0; ++i) {
+    cl::Application()->ProcessMessages();
+    Sleep(10);
+  }
+  cl::Application()->ProcessMessages();
+  EXPECT_EQ(saveClicks, 1);
+  EXPECT_TRUE(g_popups.empty());
+}
+
 TEST_F(Menus, ASpaceInARunOfAViewThatIsNoPopupAsksTheActiveWindowForItsSystemMenu) {
   dktest::TViewHost host(menu->Items(), true);
   host.HandleNeeded();
@@ -427,6 +454,54 @@ TEST_F(Menus, ASpaceInARunOfAViewThatIsNoPopupAsksTheActiveWindowForItsSystemMen
   host.DestroyHandle();
 }
 
+TEST_F(Menus, EnterModalExecutesAtOnceWithOrWithoutPriorityAndStartsWithTheMouseDown) {
+  dktest::TViewHost host(menu->Items(), true);
+  host.HandleNeeded();
+  ShowWindow(host.Handle(), SW_SHOWNOACTIVATE);
+  TDkView& view = host.View();
+  view.ValidatePositions();
+  auto priorityOf = [&](TDkCustomItem* item) {
+    const auto& list = view.PriorityList();
+    return static_cast<int>(std::find(list.begin(), list.end(), view.ViewerOf(item)) - list.begin());
+  };
+  for (bool noPriority : {true, false}) {
+    SCOPED_TRACE(noPriority ? "no priority" : "priority");
+    view.Select(view.ViewerOf(save), false);
+    unsigned options = emExecuteAtOnce | (noPriority ? emNoPriority : 0u);
+    EXPECT_EQ(view.EnterModal(options), save);
+    EXPECT_EQ(priorityOf(save), noPriority ? 1 : 0);
+    harness::PumpUntil([&] { return saveClicks == (noPriority ? 1 : 2); }, 2000);
+  }
+  EXPECT_EQ(saveClicks, 2);
+
+  // Starting as if the mouse went down on the selected submenu item opens its popup.
+  view.Select(view.ViewerOf(more), false);
+  script.Then("the submenu opened by the press", Shown(0), [&] { harness::PressKey(VK_ESCAPE); })
+      .Then("Esc closes it", [&] { return g_popups.empty(); }, [&] { harness::PressKey(VK_ESCAPE); });
+  script.Start();
+  EXPECT_EQ(view.EnterModal(emMouseDownStart), nullptr);
+  script.Stop();
+  EXPECT_TRUE(script.Finished()) << script.Failed();
+  EXPECT_TRUE(g_popups.empty());
+  EXPECT_EQ(view.DoneAction().Kind, TDkDoneKind::Cancel);
+  EXPECT_EQ(view.ActiveTimers(), 0);
+  host.DestroyHandle();
+}
+
+TEST_F(Menus, ACancelModeMessageToTheRunsWindowClosesTheWholeChain) {
+  script.Then("root shown", Shown(0), [&] {
+      Popup(0)->View().Select(Popup(0)->View().ViewerOf(more), false);
+      Popup(0)->View().OpenSubmenu(true);
+    })
+      .Then("submenu shown", Shown(1), [&] { SendMessageA(GetCapture(), WM_CANCELMODE, 0, 0); });
+  TDkCustomItem* chosen = RunMenu(POINT{300, 200});
+  EXPECT_TRUE(script.Finished()) << script.Failed();
+  EXPECT_EQ(chosen, nullptr);
+  EXPECT_EQ(g_lastDone.Kind, TDkDoneKind::Cancel);
+  EXPECT_TRUE(g_popups.empty());
+  EXPECT_EQ(openClicks + saveClicks, 0);
+}
+
 TEST_F(Menus, APopupTallerThanTheScreenScrollsOnTheArrowTimerAndWithTheWheel) {
   alpha->SetStyleBits(tbisSubmenu, 0);
   for (int i = 0; i < 60; ++i) Add(alpha, "Row " + std::to_string(i));
@@ -442,7 +517,9 @@ TEST_F(Menus, APopupTallerThanTheScreenScrollsOnTheArrowTimerAndWithTheWheel) {
         RECT r = ScreenRect(Popup(2)->Handle());
         EXPECT_LE(r.bottom - r.top, GetSystemMetrics(SM_CYSCREEN));
         EXPECT_TRUE(Popup(2)->View().BottomArrow());
-        harness::SaveWindow(Popup(2)->Handle(), harness::ArtefactPath("menu-tall.png"));
+      })
+      .Then("on the screen", Ticks(10), [&] {
+        harness::SaveDesktop(harness::ArtefactPath("menu-tall.png"));
         RECT c;
         GetClientRect(Popup(2)->Handle(), &c);
         arrow = POINT{c.right / 2, c.bottom - 5};
