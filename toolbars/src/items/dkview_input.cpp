@@ -141,7 +141,9 @@ void TDkView::Select(TDkItemViewer* viewer, bool viaMouse) {
   TDkItemViewer* old = selected_;
   bool isNew = viewer != old;
   if (isNew) {
-    if (viewer && parentView_ && parentView_->openViewer_ != parentView_->selected_) {
+    // A popup that selects its first item while it opens has no open viewer in its parent yet:
+    // the parent keeps its selection then.
+    if (viewer && parentView_ && parentView_->openViewer_ && parentView_->openViewer_ != parentView_->selected_) {
       parentView_->Select(parentView_->openViewer_, false);
       parentView_->StopTimer(kTimerOpen);
       parentView_->StopTimer(kTimerClose);

@@ -510,6 +510,9 @@ TEST_F(Menus, APopupTallerThanTheScreenScrollsOnTheArrowTimerAndWithTheWheel) {
   script.Then("root shown", Shown(0), [&] {
       Popup(0)->View().Select(Popup(0)->View().ViewerOf(more), false);
       Popup(0)->View().OpenSubmenu(true);
+      // Opened with its first item selected; the item it came from stays selected.
+      EXPECT_EQ(Popup(1)->View().Selected(), Popup(1)->View().ViewerOf(alpha));
+      EXPECT_EQ(Popup(0)->View().Selected(), Popup(0)->View().ViewerOf(more));
       Popup(1)->View().Select(Popup(1)->View().ViewerOf(alpha), false);
       Popup(1)->View().OpenSubmenu(false);
     })
