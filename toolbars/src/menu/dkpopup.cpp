@@ -414,6 +414,9 @@ void TDkPopupWindow::WndProc(cl::TMessage& m) {
     case WM_CLOSE:
       m.Result = 0;
       return;
+    case WM_GETOBJECT:
+      if (view_ && view_->AnswerObjectRequest(m.WParam, m.LParam, m.Result)) return;
+      break;
     case WM_MOUSEACTIVATE:
       m.Result = MA_NOACTIVATE;
       return;

@@ -20,6 +20,7 @@
 #include "platform/dkanim.h"
 #include "support/itemfixtures.h"
 #include "support/viewhost.h"
+#include "accclient.h"
 #include "winharness.h"
 
 using namespace dk;
@@ -298,7 +299,8 @@ TEST_F(Menus, OpensAtThePointHoverSelectsSubmenuWaitsEscClosesOneLevelEnterExecu
     save->SetCaption("Save &As");
   };
   RECT placed{};
-  std::string shownCaption;
+  std::string shownCaption, accessibleDump;
+  bool accessibleSave = false;
   POINT onMore{};
   script.Then("root shown", Shown(0), [&] {
       placed = ScreenRect(Popup(0)->Handle());
@@ -306,6 +308,10 @@ TEST_F(Menus, OpensAtThePointHoverSelectsSubmenuWaitsEscClosesOneLevelEnterExecu
     })
       .Then("on the screen", Ticks(10), [&] {
       harness::SaveWindow(Popup(0)->Handle(), harness::ArtefactPath("menu-root.png"));
+      // The popup answers the object request with its view's object.
+      harness::TAccRef object = harness::AccFromWindow(Popup(0)->Handle());
+      accessibleSave = object && harness::AccFind(object.Get(), "Save As");
+      if (object) accessibleDump = harness::AccDump(object.Get(), 2);
       onMore = Centre(0, more);
       harness::MovePointer(onMore);
     })
@@ -326,6 +332,7 @@ TEST_F(Menus, OpensAtThePointHoverSelectsSubmenuWaitsEscClosesOneLevelEnterExecu
   EXPECT_TRUE(script.Finished()) << script.Failed();
   EXPECT_EQ(popupSender, menu);
   EXPECT_EQ(shownCaption, "Save &As");
+  EXPECT_TRUE(accessibleSave) << accessibleDump;
   EXPECT_EQ(placed.left, 300);
   EXPECT_EQ(placed.top, 200);
   EXPECT_EQ(chosen, save);
