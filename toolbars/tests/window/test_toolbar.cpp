@@ -509,6 +509,57 @@ TEST_F(ToolbarDesktop, PrintingAToolbarAndADockDrawsFrameAndButtons) {
   EXPECT_GT(PrintedColours(menu.Handle(), SIZE{menu.Width(), menu.Height()}, "toolbar-menubar-print.png"), 1);
 }
 
+TEST_F(ToolbarDesktop, DraggingAToolbarByItsGripMovesItInTheMainDockAndEscapeLeavesItWhereItWas) {
+  Show(dktest::MakeMainLikeForm(900, 420));
+  TDkCustomToolbar& date = Bar("DateToolbar");
+  HWND handle = date.Handle();
+  ASSERT_EQ(date.DockRow(), 0);
+  const int startPos = date.DockPos();
+  RECT w;
+  GetWindowRect(handle, &w);
+  const POINT grip{w.left + 4, (w.top + w.bottom) / 2};
+  const POINT below{grip.x + 60, grip.y + (w.bottom - w.top) + 6};
+  auto pause = [] {
+    auto n = std::make_shared<int>(0);
+    return [n] { return ++*n > 3; };
+  };
+  // Down and along: its row or its place changes, the window stays the same.
+  {
+    TSteps s;
+    s.Then("the drag runs", [&] { return date.Dragging; }, [&] { Send({Mouse(POINT{grip.x + 10, grip.y + 8}, MOUSEEVENTF_MOVE)}); })
+        .Then("a step", pause(), [&] { Send({Mouse(below, MOUSEEVENTF_MOVE)}); })
+        .Then("below the row", pause(), [&] { Send({Mouse(below, MOUSEEVENTF_LEFTUP)}); })
+        .Then("the drag ends", [&] { return !date.Dragging; });
+    EXPECT_TRUE(s.Run([&] { Send({Mouse(grip, MOUSEEVENTF_MOVE), Mouse(grip, MOUSEEVENTF_LEFTDOWN)}); })) << s.Failed();
+  }
+  Settle();
+  EXPECT_TRUE(date.DockRow() != 0 || date.DockPos() != startPos) << date.DockRow() << " " << date.DockPos();
+  EXPECT_EQ(date.CurrentDock(), form_->MainDock);
+  EXPECT_EQ(date.Handle(), handle);
+  harness::SaveDesktop(harness::ArtefactPath("toolbar-dragged-row.png"));
+  // An outline drag ended by Escape leaves it where it was.
+  const int row = date.DockRow(), pos = date.DockPos();
+  const RECT before = date.BoundsRect();
+  date.SmoothDrag = false;
+  GetWindowRect(handle, &w);
+  const POINT grip2{w.left + 4, (w.top + w.bottom) / 2};
+  {
+    TSteps s;
+    s.Then("the outline drag runs", [&] { return date.Dragging; },
+           [&] { Send({Mouse(POINT{grip2.x + 10, grip2.y - 10}, MOUSEEVENTF_MOVE)}); })
+        .Then("a step", pause(), [&] { Send({Mouse(POINT{grip2.x + 200, grip2.y - 40}, MOUSEEVENTF_MOVE)}); })
+        .Then("moved", pause(), [&] { harness::PressKey(VK_ESCAPE); })
+        .Then("Escape ends it", [&] { return !date.Dragging; },
+              [&] { Send({Mouse(POINT{grip2.x + 200, grip2.y - 40}, MOUSEEVENTF_LEFTUP)}); });
+    EXPECT_TRUE(s.Run([&] { Send({Mouse(grip2, MOUSEEVENTF_MOVE), Mouse(grip2, MOUSEEVENTF_LEFTDOWN)}); })) << s.Failed();
+  }
+  Settle();
+  EXPECT_EQ(date.DockRow(), row);
+  EXPECT_EQ(date.DockPos(), pos);
+  const RECT after = date.BoundsRect();
+  EXPECT_TRUE(EqualRect(&before, &after));
+}
+
 // ---- the second form: floating --------------------------------------------------------------------
 
 TEST_F(ToolbarDesktop, AToolbarDraggedOffFloatsDocksAgainByDoubleClickAndDocksVerticallyOnTheLeft) {
