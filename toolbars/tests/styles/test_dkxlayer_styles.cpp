@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/dkxstatusform.h"
 #include "support/toolbar_forms.h"
 #include "theme/thememanager.h"
 #include "themed/dkxdock.h"
@@ -40,9 +41,11 @@ TEST(DkxLayerStyles, ThemedFormsInBothLooksAndTheSwitchBetweenThem) {
   };
   c.Separator = [](cl::TComponent* o) -> TDkCustomItem* { return new TDkxSeparatorItem(o); };
 
+  ASSERT_TRUE(SwitchTheme("Default"));
   SetStyles(true);
   ASSERT_TRUE(ThemeVariables().VisualStylesActive) << "the prefix has visual styles on";
   dktest::TToolbarTestForm* main = dktest::MakeMainLikeForm(820, 260);
+  dktest::AddNinePanelStatusBar(main, main);
   dktest::TToolbarTestForm* floating = dktest::MakeFloatingForm(520, 260);
   floating->Show();
   Settle();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "support/dkxstatusform.h"
 #include "support/toolbar_forms.h"
 #include "theme/dkxdefaulttheme.h"
 #include "theme/themeregistry.h"
@@ -84,6 +85,8 @@ class DkxLayer : public testing::Test {
     saved_ = dktest::FormClasses();
     dktest::FormClasses() = ThemedClasses();
     TCountingTheme::ShadowKind = 1;
+    // Earlier tests may have left a theme of their own current.
+    ASSERT_TRUE(SwitchTheme("Default"));
   }
   void TearDown() override {
     if (form_) form_->Free();
@@ -112,7 +115,11 @@ class DkxLayer : public testing::Test {
 };
 
 TEST_F(DkxLayer, ThemedMainFormAnswersItsViewTypesAndRepaintsOnASwitch) {
-  Show(dktest::MakeMainLikeForm(820, 300));
+  dktest::TToolbarTestForm* form = dktest::MakeMainLikeForm(820, 300);
+  dktest::TThemedStatus status = dktest::AddNinePanelStatusBar(form, form);
+  Show(form);
+  ASSERT_EQ(status.Bar->Panels()->Count(), 9);
+  EXPECT_EQ(status.Bar->Top() + status.Bar->Height(), form_->ClientHeight()) << "at the bottom";
   EXPECT_NE(dynamic_cast<TDkxDock*>(form_->MainDock), nullptr);
   TDkxToolbar& date = Bar("DateToolbar");
   ASSERT_TRUE(date.Docked());
@@ -120,6 +127,9 @@ TEST_F(DkxLayer, ThemedMainFormAnswersItsViewTypesAndRepaintsOnASwitch) {
   EXPECT_TRUE(IsMenuBarView(WindowViewTypeOf(form_->MenuBar)));
   EXPECT_EQ(EffectiveColour(&date), CurrentTheme()->ViewColour(WindowViewTypeOf(&date)));
   harness::SaveWindow(form_->Handle(), harness::ArtefactPath("dkx-mainform-classic.png"));
+  status.Bar->SetImages(status.Dark);
+  Settle();
+  harness::SaveWindow(form_->Handle(), harness::ArtefactPath("dkx-mainform-dark-classic.png"));
 
   const int layoutsBefore = date.View().LayoutCount();
   TCountingTheme::Reset();
