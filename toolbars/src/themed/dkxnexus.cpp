@@ -19,6 +19,7 @@ std::unique_ptr<TDkxNexus>& NexusSlot() {
 
 TDkxNexus::TDkxNexus(const std::string& themeName) {
   theme_ = AcquireTheme(themeName);
+  name_ = themeName;
   SetCurrentTheme(theme_);
   AddSystemChangeListener(this);
 }
@@ -26,7 +27,18 @@ TDkxNexus::TDkxNexus(const std::string& themeName) {
 TDkxNexus::~TDkxNexus() {
   RemoveSystemChangeListener(this);
   if (CurrentTheme() == theme_) SetCurrentTheme(nullptr);
-  if (theme_) ReleaseTheme(theme_);
+  ReleaseOwn();
+}
+
+void TDkxNexus::ReleaseOwn() {
+  // An emptied registry has freed the instance already (its count is gone with it).
+  if (theme_ && ThemeReferenceCount(name_) > 0) {
+    try {
+      ReleaseTheme(theme_);
+    } catch (const EDkxThemeError&) {
+    }
+  }
+  theme_ = nullptr;
 }
 
 void TDkxNexus::Dispatch(cl::TMessage& message) {
@@ -44,8 +56,9 @@ void TDkxNexus::Broadcast(WPARAM code, LPARAM switched) {
 
 void TDkxNexus::ReplaceTheme(const std::string& themeName) {
   SetCurrentTheme(nullptr);
-  if (theme_) ReleaseTheme(theme_);
+  ReleaseOwn();
   theme_ = AcquireTheme(themeName);
+  name_ = themeName;
   SetCurrentTheme(theme_);
 }
 

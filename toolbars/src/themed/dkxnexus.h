@@ -33,7 +33,9 @@ class TDkxNexus : public TDkxSystemChangeListener {
   TDkxTheme* Theme() const { return theme_; }
 
  private:
+  void ReleaseOwn();
   TDkxTheme* theme_ = nullptr;
+  std::string name_;
 };
 
 // The one nexus from start-up to shut-down (nullptr outside).
