@@ -3,7 +3,7 @@
 # framework's accessibility objects as a screen reader finds them: each of the ten menus opened by a
 # click and by Alt with its letter, a screenshot of each; the
 # captions and states of the menus on the front cover, moon, sun and cycles pages; the page buttons;
-# the keys PgDn, PgUp, Home, F2 and End; the date toolbar's "Close". Screenshots in
+# the keys PgDn, PgUp, Home, F2 and End; the date toolbar's "Close"; the context menu. Screenshots in
 # build/test-artifacts/framework-window.
 set -euo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}" "${KEV_SOURCE:?}"
@@ -191,6 +191,17 @@ H snap "$W" "$(winpath "$ART/date-toolbar-closed.png")" >/dev/null
 # The page toolbar moves to the place the date toolbar left.
 read -r after _ _ < <(button_at 2 0)
 [ "$after" -lt "$titleX" ] || fail "the date toolbar is still shown (page button at $after, was $titleX)"
+
+# ---- The context menu on the page: its items, the eight help topics, the hidden gold item ----
+H mouse-rclick "$(( $(H rect "$W" | awk '{print $1}') + 400 ))" "$(( $(H rect "$W" | awk '{print $2}') + 560 ))" >/dev/null
+P=$(popup) || fail "no context menu on the page"
+t=$(items "$P")
+expect "context menu" "$(printf '%s\n' "$t" | cut -f2 | grep -v '^$' | tr '\n' '|')" \
+  "New Poem or Lore|Show Poem or Lore Citation|Toggle Moonglow Effect|Help|Cancel|"
+H acc-click "$P" Help >/dev/null
+sleep 0.8
+H snap "$W" "$(winpath "$ART/context-menu.png")" >/dev/null
+close_menus
 
 # ---- End closes the program ----
 H input-keys 0x23 >/dev/null
