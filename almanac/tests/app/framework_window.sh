@@ -203,6 +203,28 @@ sleep 0.8
 H snap "$W" "$(winpath "$ART/context-menu.png")" >/dev/null
 close_menus
 
+# ---- The icon sets from View, "Toolbar Theme" (a screenshot of each, with the menu and its radio
+# mark before): the dock's height follows the icon size ----
+MAINDOCK=$(H children "$W" | awk '$2 == "TDkxDock" {print $3}' | sed -n 2p)
+SETS=("Lunistice Small" "Lunistice Medium" "Lunistice Large" "Crystalline" "Rilla" "SimpL" "Vista")
+declare -A HEIGHT
+for i in "${!SETS[@]}"; do
+  H input-keys 0x12 0x56 >/dev/null
+  P=$(popup) || fail "View did not open"
+  sleep 0.3
+  H input-keys 0x26 >/dev/null; sleep 0.2; H input-keys 0x27 >/dev/null; sleep 0.5  # Up to the submenu, Right opens it
+  for _ in $(seq 1 "$i"); do H input-keys 0x28 >/dev/null; sleep 0.1; done
+  H snap "$W" "$(winpath "$ART/icon-set-menu-$i.png")" >/dev/null
+  H input-keys 0x0d >/dev/null; sleep 0.8
+  H snap "$W" "$(winpath "$ART/icon-set-$i.png")" >/dev/null
+  read -r _ _ _ h < <(H rect "$MAINDOCK")
+  HEIGHT[$i]=$h
+  echo "${SETS[$i]}: dock height $h"
+done
+[ "${HEIGHT[0]}" -lt "${HEIGHT[1]}" ] && [ "${HEIGHT[1]}" -lt "${HEIGHT[2]}" ] || \
+  fail "the dock's height does not follow the icon size: ${HEIGHT[*]}"
+for i in 3 4 5 6; do expect "dock height, ${SETS[$i]}" "${HEIGHT[$i]}" "${HEIGHT[1]}"; done
+
 # ---- End closes the program ----
 H input-keys 0x23 >/dev/null
 H gone "$W" 10000 >/dev/null || fail "End did not close the program"
