@@ -1336,6 +1336,16 @@ bool TWinControl::MouseMessage(TMessage& m) {
 // Moves, sizes and system colours.
 bool TWinControl::WindowMessage(TMessage& m) {
   switch (m.Msg) {
+    case WM_SYSCOMMAND:
+      // A child's menu key (Alt with a letter while it has the focus) goes to the application's
+      // hooks first, as the form's does.
+      if ((GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD) && (m.WParam & 0xFFF0) == SC_KEYMENU &&
+          m.LParam != VK_SPACE && !GetCapture() &&
+          SendMessageA(Application()->Handle(), CM_APPSYSCOMMAND, m.WParam, m.LParam) == 1) {
+        m.Result = 0;
+        return true;
+      }
+      return false;
     case WM_WINDOWPOSCHANGED: {
       DefaultHandler(m);
       RECT r;

@@ -256,8 +256,9 @@ class TPlacer {
       return;
     }
     if (anyWrap_ && !p_.ChevronPopup) {
+      // The wrap length less the right margin, which the total gains at the end.
       LONG& along = vertical_ ? total_.cy : total_.cx;
-      along = std::max(along, static_cast<LONG>(p_.WrapLength));
+      along = std::max(along, static_cast<LONG>(wrap_));
     }
     int rowAcross = rowAcross_;
     if (p_.Toolbar && final && !anyWrap_ && p_.Orientation != TDkOrientation::Floating) {
