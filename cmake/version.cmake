@@ -15,7 +15,10 @@ function(kev_add_version target desc file type)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# The product's addresses, deployment values: its web site, and the folder the update notice is
-# fetched from. Under ".invalid" by default, so the default build reaches nothing.
+# The product's addresses, deployment values: its web site, the maker's site and books page, and the
+# folder the update notice is fetched from. Under ".invalid" by default, so the default build reaches
+# nothing.
 set(ORVIA_PRODUCT_ADDRESS "https://www.orvia.invalid/" CACHE STRING "The product's web address")
+set(ORVIA_MAKER_ADDRESS "https://www.quorvex.invalid/" CACHE STRING "The maker's web address")
+set(ORVIA_BOOKS_ADDRESS "https://books.quorvex.invalid/" CACHE STRING "The maker's books page")
 set(ORVIA_UPDATE_ADDRESS "https://updates.orvia.invalid/" CACHE STRING "The folder of the update notice")

@@ -5,7 +5,7 @@ PKGS=(cmake ninja-build g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix mingw-
       binutils-mingw-w64-i686 libz-mingw-w64-dev googletest wine wine32:i386 wine64 fonts-wine
       fonts-liberation xvfb xauth x11-apps imagemagick python3 python3-ephem python3-pil pngcheck
       python3-vobject libpng-dev locales cups printer-driver-cups-pdf libcups2:i386 poppler-utils
-      python3-fonttools)
+      python3-fonttools python3-lxml wkhtmltopdf libchm-bin)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

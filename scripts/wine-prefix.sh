@@ -3,7 +3,8 @@
 #   wine-prefix.sh BUILD template   - the pristine prefix only
 #   wine-prefix.sh BUILD test       - a fresh throw-away test prefix from it
 #   wine-prefix.sh BUILD bench      - the same for the benchmark
-#   wine-prefix.sh BUILD run        - the prefix the run command keeps between runs
+#   wine-prefix.sh BUILD run        - the prefix the run command keeps between runs, with Wine's
+#                                     default visual styles on (the test prefixes keep the classic look)
 set -euo pipefail
 BUILD="$1"; KIND="$2"
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
@@ -34,6 +35,10 @@ case "$KIND" in
     if [ ! -f "$BUILD/wine/run/.kev-stamp" ] || [ "$(cat "$BUILD/wine/run/.kev-stamp")" != "$stamp" ]; then
       rm -rf "$BUILD/wine/run"
       cp -a "$TEMPLATE" "$BUILD/wine/run"
-    fi ;;
+    fi
+    # What a user sees: the themed menu bar, toolbars and status bar, as in a fresh prefix.
+    WINEPREFIX="$BUILD/wine/run" wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' \
+        /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1 || true
+    WINEPREFIX="$BUILD/wine/run" wineserver -w ;;
   *) echo "wine-prefix: unknown kind $KIND" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "classlib/forms.h"
+#include "htmlhelp.h"
 #include "classlib/handles.h"
 
 #include <commctrl.h>
@@ -125,30 +126,14 @@ LRESULT CALLBACK TApplication::AppWndProc(HWND wnd, UINT msg, WPARAM wparam, LPA
   return DefWindowProcA(wnd, msg, wparam, lparam);
 }
 
-namespace {
+bool TApplication::HelpCommand(UINT command, DWORD_PTR data) { return RunHelp(command, data) == kev::THelpResult::Shown; }
 
-using HtmlHelpProc = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-
-HtmlHelpProc HtmlHelpFunction() {
-  static HtmlHelpProc p = [] {
-    HMODULE m = LoadLibraryA("hhctrl.ocx");
-    return ProcAddress<HtmlHelpProc>(m, "HtmlHelpA");
-  }();
-  return p;
-}
-
-}  // namespace
-
-bool TApplication::HelpCommand(UINT command, DWORD_PTR data) {
-  HtmlHelpProc hh = HtmlHelpFunction();
-  if (!hh || HelpFile.empty()) return false;
+kev::THelpResult TApplication::RunHelp(UINT command, DWORD_PTR data) {
   HWND owner = mainForm_ && mainForm_->HandleAllocated() ? mainForm_->Handle() : Handle();
-  return hh(owner, HelpFile.c_str(), command, data) != nullptr;
+  return kev::RunHtmlHelp(owner, HelpFile, command, data);
 }
 
-bool TApplication::HelpContext(int context) {
-  return HelpCommand(0x000F /* HH_HELP_CONTEXT */, static_cast<DWORD_PTR>(context));
-}
+bool TApplication::HelpContext(int context) { return HelpCommand(kev::kHelpContext, static_cast<DWORD_PTR>(context)); }
 
 int TApplication::HookMainWindow(TWindowHook hook) {
   hooks_.emplace_back(nextHook_, std::move(hook));

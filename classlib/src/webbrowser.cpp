@@ -7,6 +7,8 @@
 #include <ole2.h>
 #include <shellapi.h>
 
+#include "systemlibrary.h"
+
 namespace cl {
 
 namespace {
@@ -15,7 +17,7 @@ using AxInit = BOOL(WINAPI*)();
 using AxGetControl = HRESULT(WINAPI*)(HWND, IUnknown**);
 
 HMODULE Atl() {
-  static HMODULE m = LoadLibraryA("atl.dll");
+  static HMODULE m = kev::LoadSystemLibrary("atl.dll");
   return m;
 }
 
@@ -31,7 +33,7 @@ bool AxReady() {
 // The HTML engine the control shows pages with. Without it the control can be made but shows
 // nothing (a prefix with the engine switched off).
 bool EngineReady() {
-  static bool ok = LoadLibraryA("mshtml.dll") != nullptr;
+  static bool ok = kev::LoadSystemLibrary("mshtml.dll") != nullptr;
   return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "binding.h"
+#include "htmlhelp.h"
 #include "logfile.h"
 #include "settings.h"
 #include "system.h"
@@ -57,7 +58,6 @@ struct TVeltraneState {
   UINT RecalcMessage = 0, RedrawMessage = 0, TaskbarCreatedMessage = 0;
   IconHandle PhaseIcon, SecondIcon;
   HANDLE Mutex = nullptr;
-  HMODULE HelpModule = nullptr;
 };
 
 TVeltraneState g;
@@ -287,26 +287,12 @@ void MakeStickyNote() {
                 "Veltrane: Can't make new Sitcky Note", MB_OK | MB_ICONERROR);
 }
 
-using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
-constexpr UINT kHelpDisplayTopic = 0x0000;
-constexpr UINT kHelpCloseAll = 0x0012;
-
-HtmlHelpFn HelpFunction() {
-  if (!g.HelpModule) g.HelpModule = LoadLibraryA("hhctrl.ocx");
-  if (!g.HelpModule) return nullptr;
-  return cl::ProcAddress<HtmlHelpFn>(g.HelpModule, "HtmlHelpA");
-}
-
 void OpenHelp() {
-  if (HtmlHelpFn help = HelpFunction()) help(GetDesktopWindow(), g.HelpFile.c_str(), kHelpDisplayTopic, 0);
+  kev::ReportHelpResult(kev::RunHtmlHelp(GetDesktopWindow(), g.HelpFile, kev::kHelpDisplayTopic, 0), g.HelpFile,
+                       "Veltrane Error");
 }
 
-void CloseHelp() {
-  if (!g.HelpModule) return;
-  if (HtmlHelpFn help = HelpFunction()) help(nullptr, nullptr, kHelpCloseAll, 0);
-  FreeLibrary(g.HelpModule);
-  g.HelpModule = nullptr;
-}
+void CloseHelp() { kev::CloseAllHtmlHelp(); }
 
 // ---- window procedure ----------------------------------------------------------------------
 

@@ -82,6 +82,7 @@ void TOrviaForm::FormCreate(cl::TObject*) {
   PostMessageA(HWND_BROADCAST, TaskbarRecalcMessageId, 0, 0);
   const std::string folder = kev::GetModulePath(nullptr);
   HelpFilePath = folder + "Veltrane.chm";
+  cl::Application()->HelpFile = HelpFilePath;
 
   if (cl::Screen()->FontExists("Poemlore")) {
     DefaultVerseFontName = "Poemlore";
@@ -194,7 +195,7 @@ void TOrviaForm::ApplyCommandLine() {
       break;
     case orvia::TStartSwitch::Cal:
       Hide();
-      CalendarforYear1Click(*this);
+      ::CalendarforYear1Click(*this);
       Show();
       cl::Application()->Terminate();
       break;
@@ -288,7 +289,7 @@ void TOrviaForm::FormPaint(cl::TObject*) {
   c.CurrentPage = ::CurrentPage;
   c.SmallWindow = SmallWindow != 0;
   c.NextBackgroundPending = NextBackgroundPending != 0;
-  c.DockHeight = 0;  // no docks until the toolbar framework
+  c.DockHeight = Items().MainDockHeight();
   Kevrant->GetCurDate(&c.Date);
   c.CaptionPrefix = CaptionPrefix;
   c.Pictures = PagePictures.get();
@@ -399,19 +400,6 @@ void TOrviaForm::FormKeyPress(cl::TObject*, char& key) {
 
 void TOrviaForm::FormMouseWheelUp(cl::TObject*, cl::TShiftState, POINT, bool&) {
   if (::CurrentPage == 1) CompassDirs1Click(this);
-}
-
-void TOrviaForm::PoemLoreBtnClick(cl::TObject*) {
-  if (::CurrentPage == 7) return;
-  NewRandomVerseColor();
-  orvia::PoemLorePick();
-  InvalidateRect(orvia::VerseRect);
-}
-
-void TOrviaForm::CompassDirs1Click(cl::TObject*) {
-  Settings.ShowMoonLoc.SetValue(Settings.ShowMoonLoc.Value() == 2 ? 0 : 2);
-  Items().SetChecked(orvia::item::CompassDirs1, Settings.ShowMoonLoc.Value() == 2);
-  InvalidateRect(orvia::CompassRect);
 }
 
 void TOrviaForm::MoonVoidofCourseTable1Click(cl::TObject*) {

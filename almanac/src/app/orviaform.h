@@ -17,6 +17,7 @@
 #include "commands/datecommands.h"
 #include "orviaform_rules.h"
 #include "pages/pageframe.h"
+#include "pages/pictureres.h"
 #include "transfer/exportprog.h"
 
 class TOrviaForm;
@@ -30,14 +31,14 @@ struct TOrviaDialogs {
   std::function<void(TOrviaForm&)> AboutBox;
   // TCalForm (big: TBigCalForm) on the shown date; the date OK chose, nothing when cancelled.
   std::function<std::optional<TCurrentDate>(TOrviaForm&, bool big, const TCurrentDate& shown)> DateDialog;
-  // Opens the product's web site (the void-of-course dialog's click when no table is installed);
-  // empty until the routine that opens web addresses is there.
+  // Opens the product's web site (the void-of-course dialog's click when no table is installed).
   std::function<void()> OpenProductSite;
 };
 // The date dialogs of the dialogs folder in DateDialog (the program block does this; tests may).
 void FillDateDialog(TOrviaDialogs& dialogs);
 extern TOrviaDialogs OrviaDialogs;
-// Fills the reset and about entries; the program block calls it before the window is created.
+// Fills the reset, about and product-site entries; the program block calls it before the window
+// is created.
 void InstallOrviaDialogs();
 // The about box, its backdrop first; Shift held shows the build lines at once.
 void ShowAboutBox();
@@ -66,6 +67,8 @@ extern int32_t FadeAlpha;
 // Top of the verse area for the window's own hint; reset to 10000 at every paint.
 extern int HintTop;
 extern std::mt19937 OrviaRandom;
+// The credits box's text (at most 512 characters).
+extern const char kCreditsText[];
 
 class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgressWindowHost {
  public:
@@ -80,6 +83,8 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   cl::TTimer* OneShotFadeInTimer = nullptr;
   // The page and status pictures (image lists of the form data).
   std::unique_ptr<orvia::TPagePictures> PagePictures;
+  // The seven toolbar icon sets (image lists of the form data, named as ToolbarIconSet says).
+  std::unique_ptr<orvia::TToolbarIconSets> ToolbarIcons;
 
   // Events.
   void FormCreate(cl::TObject* sender);
@@ -100,8 +105,81 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void FormFadeIn();
   void FormFadeOut();
 
-  // Commands the page clicks and keys run.
+  // Menus as they open (menustates.h): captions and states by page.
+  void File1Click(cl::TObject* sender);
+  void Edit1Click(cl::TObject* sender);
+  void View1Click(cl::TObject* sender);
+  void Almanack1Click(cl::TObject* sender);
+  void Now4Click(cl::TObject* sender);
+  void Reference2Click(cl::TObject* sender);
+  void Pocket1Click(cl::TObject* sender);
+  void PopupMenu1Popup(cl::TObject* sender);
+
+  // File (orviaform_commands.cpp).
+  void PreviousDay1Click(cl::TObject*) { PrevDay1Click(*this); }
+  void Today1Click(cl::TObject*) { ::Today1Click(*this); }
+  void NextDay1Click(cl::TObject*) { ::NextDay1Click(*this); }
+  void SelectDate1Click(cl::TObject*) { JumptoaDate1Click(*this); }
+  void CalendarforYear1Click(cl::TObject*) { ::CalendarforYear1Click(*this); }
+  void Print1Click(cl::TObject* sender);
+  void ExporttovCalendar1Click(cl::TObject* sender);
+  void PhasesforYeartoTextfile1Click(cl::TObject* sender);
+  void Exit1Click(cl::TObject*) { Close(); }
+  // Edit.
+  void Copy1Click(cl::TObject* sender);
+  void CopyPoemLore1Click(cl::TObject* sender);
+  // View: the verse and its filters, citation, moonglow, background, window, icon sets.
   void PoemLoreBtnClick(cl::TObject* sender);
+  void AllPoemLore1Click(cl::TObject* sender);
+  void ShowMoonloreOnly1Click(cl::TObject* sender);
+  void ShowAgeOnly1Click(cl::TObject* sender);
+  void ShowMoonPoemsOnly1Click(cl::TObject* sender);
+  void PoemLoreCitation1Click(cl::TObject* sender);
+  void PoemLoreCitation2Click(cl::TObject* sender);
+  void Moonglow1Click(cl::TObject* sender);
+  void ChangeBackground1Click(cl::TObject* sender);
+  void CenterWindowinScreen1Click(cl::TObject* sender);
+  void ReturntoDefaultSize1Click(cl::TObject* sender);
+  // Icon set `theme` (ToolbarTheme's value): its image list on the toolbars, its item checked.
+  void ChooseIconSet(int32_t theme);
+  void DefaultMedium1Click(cl::TObject*) { ChooseIconSet(0); }
+  void DefaultLarge1Click(cl::TObject*) { ChooseIconSet(1); }
+  void DefaultSmall1Click(cl::TObject*) { ChooseIconSet(2); }
+  void CrystalAlt1Click(cl::TObject*) { ChooseIconSet(3); }
+  void TBVistaClick(cl::TObject*) { ChooseIconSet(4); }
+  void TBAbstractXPClick(cl::TObject*) { ChooseIconSet(5); }
+  void TBRillaClick(cl::TObject*) { ChooseIconSet(6); }
+  // The toolbar context menus' "Close": hides DateToolbar (DateClose) or AsstToolbar (AsstClose).
+  void ToolbarCloserClick(cl::TObject* sender);
+  void TurnGoldOff1Click(cl::TObject* sender);
+  void OrviaStatusDblClick(cl::TObject* sender);
+  // Fonts.
+  void SelectFont1Click(cl::TObject* sender);
+  void SelectSecondaryFont1Click(cl::TObject* sender);
+  void SelectPoemLoreFont1Click(cl::TObject* sender);
+  void PoemLoreFontColor1Click(cl::TObject* sender);
+  void RandomPoemLoreColor1Click(cl::TObject* sender);
+  void UseDefaultFont1Click(cl::TObject* sender);
+  void DefaultAdvancedFonts1Click(cl::TObject* sender);
+  void IncreaseSizeofZodiacalFont1Click(cl::TObject* sender);
+  void DecreaseSizeofZodiacalFont1Click(cl::TObject* sender);
+  void MoveZodFontUpClick(cl::TObject* sender);
+  void MoveZodFontDownClick(cl::TObject* sender);
+  // Tools: the three web links.
+  void VeltranePage1Click(cl::TObject* sender);
+  void QuorvexLabsClick(cl::TObject* sender);
+  void Orviabooks1Click(cl::TObject* sender);
+  // Pocket.
+  void ToVeltranePalm1Click(cl::TObject* sender);
+  void WriteDatatoFiles1Click(cl::TObject* sender);
+  void LaunchPocketVeltrane1Click(cl::TObject* sender);
+  void WindowsCEDeviceInfo1Click(cl::TObject* sender);
+  // Help: the topics, the context menu's help items (their HelpContext), the credits.
+  void HelpTopics1Click(cl::TObject* sender);
+  void InfoLunarPhases1Click(cl::TObject* sender);
+  // The help viewer's command on HelpFilePath; a "Veltrane Error" box when it does not open.
+  bool ShowHelp(unsigned command, uintptr_t data);
+  void Credits1Click(cl::TObject* sender);
 
   // The page commands (menu item and page button alike): ChoosePage shows a page unless it is
   // current, with a new verse colour where the page takes one, a verse picked for it and a repaint.
@@ -116,12 +194,11 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   // The settings dialog; on OK the library re-reads its settings and the page is repainted.
   void Options1Click(cl::TObject* sender);
   void CompassDirs1Click(cl::TObject* sender);
-  // Dialogs on the result variables (their menu items and toolbar button come with the framework).
+  // Dialogs on the result variables.
   void MoonVoidofCourseTable1Click(cl::TObject* sender);
   void MoonlightHours1Click(cl::TObject* sender);
 
-  // Commands of the Fonts, Now and Reference menus (orviaform_astro.cpp); the menu items and the
-  // sign-attributes button that run them come with the menus.
+  // Commands of the Fonts, Now and Reference menus (orviaform_astro.cpp).
   void ZodicalGlyphFont1Click(cl::TObject* sender);
   void NodeGlyphFont1Click(cl::TObject* sender);
   void AstronomyWebPages1Click(cl::TObject* sender);
@@ -131,7 +208,7 @@ class TOrviaForm : public cl::TForm, public TRecalcHost, public orvia::TProgress
   void MoEv1Click(cl::TObject* sender);
   void SignAttributesClick(cl::TObject* sender);
 
-  // Tools, Help and Now commands (their menu items come with the main window commands).
+  // Tools, Help and Now commands.
   void UpdateVeltrane1Click(cl::TObject* sender);
   void AboutOrvia1Click(cl::TObject* sender);
   void ConSignPct1Click(cl::TObject* sender);

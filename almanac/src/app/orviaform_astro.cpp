@@ -30,6 +30,13 @@ struct TGlyphKeys {
 constexpr TGlyphKeys kZodiacKeys{"ZodFontAriesChar", "A", "ZodFontOphChar", "P"};
 constexpr TGlyphKeys kNodeKeys{"NodeFontAscChar", "N", "NodeFontDescChar", "O"};
 
+// One character for the glyph dialog: an empty zodiac character is the default (as the library
+// reads it), an empty node character is code 0 (the library's "no glyph").
+std::string GlyphCharacter(uint8_t mode, const std::string& stored, const char* fallback) {
+  if (!stored.empty()) return stored.substr(0, 1);
+  return mode == orvia::kGlyphNodeMode ? std::string(1, '\0') : std::string(fallback);
+}
+
 void RunGlyphFontCommand(TOrviaForm& form, uint8_t mode, orvia::TBrindorRegStr& fontName) {
   const TGlyphKeys& keys = mode == orvia::kGlyphNodeMode ? kNodeKeys : kZodiacKeys;
   cl::TRegIniFile reg("Software\\Quorvex\\Veltrane\\Orvia");
@@ -43,8 +50,8 @@ void RunGlyphFontCommand(TOrviaForm& form, uint8_t mode, orvia::TBrindorRegStr& 
   orvia::TGlyphInput in;
   in.Mode = mode;
   in.FontName = dialog.Font().Name();
-  in.Char1 = reg.ReadString("Fonts", keys.First, keys.FirstDefault);
-  in.Char2 = reg.ReadString("Fonts", keys.Second, keys.SecondDefault);
+  in.Char1 = GlyphCharacter(mode, reg.ReadString("Fonts", keys.First, keys.FirstDefault), keys.FirstDefault);
+  in.Char2 = GlyphCharacter(mode, reg.ReadString("Fonts", keys.Second, keys.SecondDefault), keys.SecondDefault);
   const std::optional<orvia::TGlyphResult> r = orvia::RunGlyphDialog(&form, in);
   if (!r) return;
   fontName.SetValue(in.FontName);

@@ -16,6 +16,8 @@ void TOrviaForm::ReadFormData() {
 
   PagePictures = std::make_unique<orvia::TPagePictures>();
   orvia::LoadStartPictures(*PagePictures);
+  ToolbarIcons = std::make_unique<orvia::TToolbarIconSets>();
+  orvia::LoadToolbarIconSets(*ToolbarIcons);
 
   HeartbeatTimer = new cl::TTimer(this);
   HeartbeatTimer->SetName("HeartbeatTimer");

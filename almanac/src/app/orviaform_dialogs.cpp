@@ -69,4 +69,5 @@ void RunAdvancedStartup() {
 void InstallOrviaDialogs() {
   OrviaDialogs.ResetDialog = [](TOrviaForm&) { RunAdvancedStartup(); };
   OrviaDialogs.AboutBox = [](TOrviaForm&) { ShowAboutBox(); };
+  OrviaDialogs.OpenProductSite = [] { orvia::OpenWebAddress(orvia::ProductWebAddress()); };
 }

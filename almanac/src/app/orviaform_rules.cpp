@@ -4,6 +4,7 @@
 
 #include "itemnames.h"
 #include "pages/pagetable.h"
+#include "pages/pictureres.h"
 
 namespace orvia {
 
@@ -111,16 +112,11 @@ const char* FilterMenuItem(const TVerseFilters& f) {
 }
 
 TIconSet ToolbarIconSet(int32_t theme) {
-  switch (theme) {
-    case 0: return {"ToolbarDefault32", item::TBDefMed};
-    case 1: return {"ToolbarDefault48", item::TBDefLg};
-    case 2: return {"ToolbarDefault24", item::TBDefSmall};
-    case 3: return {"CrystalAltImageList", item::TBCrystalAlt};
-    case 4: return {"VistaImageList", item::TBVista};
-    case 5: return {"AbstractXPImageList", item::TBAbstractXP};
-    case 6: return {"RillaImageList", item::TBRilla};
-  }
-  return {nullptr, nullptr};
+  static constexpr const char* kMenuItems[kToolbarIconSetCount] = {item::TBDefMed,  item::TBDefLg,      item::TBDefSmall,
+                                                                   item::TBCrystalAlt, item::TBVista, item::TBAbstractXP,
+                                                                   item::TBRilla};
+  if (theme < 0 || theme >= kToolbarIconSetCount) return {nullptr, nullptr};
+  return {kToolbarIconSets[theme].ImageList, kMenuItems[theme]};
 }
 
 uint8_t StartPageCode(int32_t stored) {

@@ -11,6 +11,8 @@ std::string LocalWebPageAddress(const std::string& programFolder, const std::str
     if (c == ':') url += '|';
     else if (c == '\\') url += '/';
     else if (c == ' ') url += "%20";
+    else if (c == '%') url += "%25";  // a folder named with "%" or "#" still names the page
+    else if (c == '#') url += "%23";
     else url += c;
   }
   return url;

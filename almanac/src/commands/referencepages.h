@@ -8,8 +8,8 @@ namespace orvia {
 inline constexpr const char kZodiacPage[] = "zodiac";
 inline constexpr const char kSaxonZodiacPage[] = "saxon";
 
-// "file:///" + programFolder + "Reference/" + page + ".html", with ":" as "|", "\" as "/" and
-// blanks as "%20".
+// "file:///" + programFolder + "Reference/" + page + ".html", with ":" as "|", "\" as "/", blanks
+// as "%20", "%" as "%25" and "#" as "%23".
 std::string LocalWebPageAddress(const std::string& programFolder, const std::string& page);
 // The moon weather table for the month: the summer table from April to October in the north, the
 // winter table otherwise; the other way round in the southern hemisphere.

@@ -16,6 +16,7 @@
 #include "keys.h"
 #include "library/kevrant_api.h"
 #include "settings/localenames.h"
+#include "settings/webaddress.h"
 #include "localetime.h"
 #include "commands/localpage.h"
 #include "optionsform_rules.h"
@@ -281,8 +282,7 @@ void TOptionsForm::GeoHelpBtnClick(cl::TObject*) {
   std::string what;
   if (kLocationHelpAddress[0]) {
     what = kLocationHelpAddress;
-    opened = reinterpret_cast<INT_PTR>(
-                 ShellExecuteA(nullptr, "open", kLocationHelpAddress, nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+    opened = OpenWebAddress(kLocationHelpAddress);
   } else {
     what = LocalPagePath(input_.ProgramFolder, kLocationHelpPage);
     opened = OpenLocalPage(input_.ProgramFolder, kLocationHelpPage);

@@ -11,17 +11,17 @@ TPagePlan WithoutDates(const TPageInputs& in, TTextPort& measure, TDateTexts&) {
 
 using V = TVersePick;
 constexpr TPageRow kPages[8] = {
-    // button        verse pick     verse  attrs  colour  layout
-    {"TitleBtn",    V::FrontCover, true,  false, true,  WithoutDates<BuildFrontCover>},
-    {"MoonBtn",     V::MoonPage,   true,  true,  true,  WithoutDates<BuildMoonPage>},
-    {"ManzilBtn",   V::Mansion,    true,  true,  true,  WithoutDates<BuildMansionPage>},
-    {"",            V::None,       false, false, true,  nullptr},
-    {"SunBtn",      V::Sun,        true,  true,  true,  WithoutDates<BuildSunPage>},
-    {"SeasonsBtn",  V::Seasons,    true,  false, true,  WithoutDates<BuildSeasonsPage>},
-    {"PhaseCalBtn", V::ByDate,     true,  true,  false, BuildPhasesPage},
-    {"CyclesBtn",   V::None,       false, false, false, WithoutDates<BuildCyclesPage>},
+    // button      menu item             verse pick     verse  attrs  colour  layout
+    {"TitleBtn",    "TitlePage1",         V::FrontCover, true,  false, true,  WithoutDates<BuildFrontCover>},
+    {"MoonBtn",     "MoonAlmanack1",      V::MoonPage,   true,  true,  true,  WithoutDates<BuildMoonPage>},
+    {"ManzilBtn",   "LunarMansions1",     V::Mansion,    true,  true,  true,  WithoutDates<BuildMansionPage>},
+    {"",            "MoonMonthCalendar1", V::None,       false, false, true,  nullptr},
+    {"SunBtn",      "TheSun1",            V::Sun,        true,  true,  true,  WithoutDates<BuildSunPage>},
+    {"SeasonsBtn",  "TheSeasons1",        V::Seasons,    true,  false, true,  WithoutDates<BuildSeasonsPage>},
+    {"PhaseCalBtn", "PhasesfortheMonth1", V::ByDate,     true,  true,  false, BuildPhasesPage},
+    {"CyclesBtn",   "CyclesAndEras1",     V::None,       false, false, false, WithoutDates<BuildCyclesPage>},
 };
-constexpr TPageRow kNoPage = {"", V::None, false, false, true, nullptr};
+constexpr TPageRow kNoPage = {"", "", V::None, false, false, true, nullptr};
 
 }  // namespace
 

@@ -13,6 +13,7 @@ enum class TVersePick : uint8_t { FrontCover, MoonPage, Mansion, Sun, Seasons, B
 
 struct TPageRow {
   const char* Button;     // the page button's item name; "" for a code without page
+  const char* MenuItem;   // the Almanack menu's item of the page; "" for a code without one
   TVersePick VersePick;
   bool VerseButton;       // the verse button is enabled on the page
   bool AttributesButton;  // the attributes button is enabled on the page

@@ -185,6 +185,29 @@ void LoadStatusBarPictures(TPagePictures& p, void* module) {
   Fill(*p.StatusBarImagesDark, m, "STATUSBARDARK", 0, 18, 2, false);
 }
 
+TToolbarIconSets::TToolbarIconSets() {
+  for (auto& l : Lists) l = std::make_unique<TPngImageList>(nullptr);
+}
+
+TToolbarIconSets::~TToolbarIconSets() = default;
+
+TPngImageList* TToolbarIconSets::ByName(const std::string& imageList) const {
+  for (int i = 0; i < kToolbarIconSetCount; ++i) {
+    if (imageList != kToolbarIconSets[i].ImageList) continue;
+    if (Pending & (1u << i)) {
+      Pending &= ~(1u << i);
+      Fill(*Lists[i], static_cast<HMODULE>(Module), kToolbarIconSets[i].Resource, 0, kToolbarIconCount - 1, 2, false);
+    }
+    return Lists[i].get();
+  }
+  return nullptr;
+}
+
+void LoadToolbarIconSets(TToolbarIconSets& sets, void* module) {
+  sets.Module = module;
+  sets.Pending = (1u << kToolbarIconSetCount) - 1;
+}
+
 void LoadPagePictures(TPagePictures& p, void* module) {
   HMODULE m = static_cast<HMODULE>(module);
   p.Pending = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "pagelayout.h"
 #include "pngimagelist.h"
@@ -31,6 +32,36 @@ struct TPagePictures {
   void* Module = nullptr;
   mutable int PendingSize[8][2] = {};
 };
+
+// The main window's seven toolbar icon sets (tools/toolbaricons), by their ToolbarTheme value:
+// image-list name, resource base, image size; 19 images each.
+struct TToolbarIconSource {
+  const char* ImageList;
+  const char* Resource;
+  int Size;
+};
+inline constexpr int kToolbarIconSetCount = 7, kToolbarIconCount = 19;
+inline constexpr TToolbarIconSource kToolbarIconSets[kToolbarIconSetCount] = {
+    {"ToolbarDefault32", "TBDEFAULT32", 32},     {"ToolbarDefault48", "TBDEFAULT48", 48},
+    {"ToolbarDefault24", "TBDEFAULT24", 24},     {"CrystalAltImageList", "TBCRYSTALALT", 32},
+    {"VistaImageList", "TBVISTA", 32},           {"AbstractXPImageList", "TBABSTRACTXP", 32},
+    {"RillaImageList", "TBRILLA", 32},
+};
+
+struct TToolbarIconSets {
+  TToolbarIconSets();
+  ~TToolbarIconSets();
+  std::unique_ptr<TPngImageList> Lists[kToolbarIconSetCount];
+  // The list of that image-list name, filled now when it was left for later; nullptr for another name.
+  TPngImageList* ByName(const std::string& imageList) const;
+
+  // Set by LoadToolbarIconSets: the lists still to be filled (one bit each) and their module.
+  mutable uint32_t Pending = 0;
+  void* Module = nullptr;
+};
+// Leaves the seven lists to be filled from the program's PNG resources (nullptr: the running
+// program) when each is first asked for: only the chosen set is read at start.
+void LoadToolbarIconSets(TToolbarIconSets& sets, void* module = nullptr);
 
 // Fills list with the PNG resources base + first .. base + last (one digit) of module, where present.
 void LoadPngList(TPngImageList& list, void* module, const char* base, int first, int last);

@@ -5,12 +5,22 @@
 
 #include <cctype>
 
-// ORVIA_PRODUCT_ADDRESS and ORVIA_UPDATE_ADDRESS come from the build (cmake/version.cmake).
+// The ORVIA_..._ADDRESS values come from the build (cmake/version.cmake).
 
 namespace orvia {
 
 const std::string& ProductWebAddress() {
   static const std::string a = ORVIA_PRODUCT_ADDRESS;
+  return a;
+}
+
+const std::string& MakerWebAddress() {
+  static const std::string a = ORVIA_MAKER_ADDRESS;
+  return a;
+}
+
+const std::string& BooksWebAddress() {
+  static const std::string a = ORVIA_BOOKS_ADDRESS;
   return a;
 }
 

@@ -6,8 +6,11 @@
 
 namespace orvia {
 
-// The product's web site and the folder the update notice is fetched from, as the build set them.
+// The product's web site, the maker's site and books page, and the folder the update notice is
+// fetched from, as the build set them.
 const std::string& ProductWebAddress();
+const std::string& MakerWebAddress();
+const std::string& BooksWebAddress();
 const std::string& UpdateAddress();
 
 // The one address rule: "http://" or "https://" (either case), a host, printable characters

@@ -27,50 +27,11 @@
 #include "dialog_harness.h"
 #include "dialogs/updatecheck.h"
 #include "local_server.h"
+#include "recording_items.h"
+#include "helpstub.h"
+#include "devicestubs.h"
 
 namespace {
-
-struct RecordingStatus : orvia::TStatusBarSink {
-  std::vector<int> panels;
-  void SetPanel(int index, const orvia::TStatusPanelText&) override { panels.push_back(index); }
-  void UseDarkImages() override {}
-};
-
-struct RecordingItems : orvia::TFrameworkItems {
-  std::vector<std::string> log;
-  RecordingStatus status;
-  // An item the framework would not find fails the test instead of doing nothing.
-  static const std::string& Known(const std::string& i) {
-    if (!orvia::item::IsKnown(i)) ADD_FAILURE() << "unknown item name \"" << i << "\"";
-    return i;
-  }
-  void SetChecked(const std::string& i, bool on) override {
-    log.push_back("checked " + Known(i) + " " + (on ? "1" : "0"));
-  }
-  void SetEnabled(const std::string& i, bool on) override {
-    log.push_back("enabled " + Known(i) + " " + (on ? "1" : "0"));
-  }
-  void SetVisible(const std::string& i, bool on) override {
-    log.push_back("visible " + Known(i) + " " + (on ? "1" : "0"));
-  }
-  void SetHint(const std::string& i, const std::string& h) override { log.push_back("hint " + Known(i) + " " + h); }
-  void SetToolbarImages(const std::string& list) override { log.push_back("images " + list); }
-  orvia::TStatusBarSink* StatusBar() override { return &status; }
-  void SetStatusPanelAlignment(int p, orvia::TPanelAlignment a) override {
-    log.push_back("panel " + std::to_string(p) + (a == orvia::TPanelAlignment::Left ? " left" : " centre"));
-  }
-  int StatusBarTop(int clientHeight) override { return clientHeight - 20; }
-  bool Has(const std::string& s) const { return std::find(log.begin(), log.end(), s) != log.end(); }
-  bool HasPrefix(const std::string& p) const {
-    return std::any_of(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(p, 0) == 0; });
-  }
-  // The last entry for an item, e.g. "enabled Today1 1".
-  std::string Last(const std::string& prefix) const {
-    for (auto it = log.rbegin(); it != log.rend(); ++it)
-      if (it->rfind(prefix, 0) == 0) return *it;
-    return "";
-  }
-};
 
 TEST(RecordingItems, AnUnknownItemNameFailsTheTest) {
   static RecordingItems items;  // static: the failure checks cannot see locals
@@ -732,6 +693,355 @@ TEST_F(MainWindow, FadeInEndsAtTheClampedOpacity) {
   }
 }
 
+// The verse filters one at a time ("All" clears them), the citation and moonglow from both menus,
+// the compass and the random colour: check marks, the settings, and the registry after exit.
+TEST_F(MainWindow, VerseAndViewTogglesKeepTheirMarksAndSettings) {
+  Store("View", "StartPage", "1");
+  {
+    Window w;
+    TOrviaForm& f = *w.form;
+    RecordingItems& it = w.items;
+    auto marks = [&] {
+      return it.Last("checked ShowMoonloreOnly1").back() + std::string() + it.Last("checked ShowMoonPoemsOnly1").back() +
+             it.Last("checked ShowAgeOnly1").back();
+    };
+    auto filters = [] {
+      return std::string() + (orvia::Settings.ShowLoreOnly.Value() ? "1" : "0") +
+             (orvia::Settings.ShowPoemOnly.Value() ? "1" : "0") + (orvia::Settings.ShowAgeOnly.Value() ? "1" : "0");
+    };
+    f.ShowMoonloreOnly1Click(&f);
+    EXPECT_EQ(it.Last("checked ShowMoonloreOnly1"), "checked ShowMoonloreOnly1 1");
+    EXPECT_EQ(filters(), "100");
+    f.ShowAgeOnly1Click(&f);
+    EXPECT_EQ(marks(), "001");
+    EXPECT_EQ(filters(), "001");
+    f.ShowAgeOnly1Click(&f);  // off again: only its own mark goes
+    EXPECT_EQ(it.Last("checked ShowAgeOnly1"), "checked ShowAgeOnly1 0");
+    EXPECT_EQ(filters(), "000");
+    f.ShowMoonPoemsOnly1Click(&f);
+    EXPECT_EQ(marks(), "010");
+    EXPECT_EQ(filters(), "010");
+    f.AllPoemLore1Click(&f);
+    EXPECT_EQ(it.Last("checked AllPoemLore1"), "checked AllPoemLore1 1");
+    EXPECT_EQ(filters(), "000");
+    f.ShowMoonPoemsOnly1Click(&f);  // stored at exit
+
+    // Citation from both menus, each its own mark; the compass mark is left alone.
+    f.PoemLoreCitation1Click(&f);
+    EXPECT_EQ(it.Last("checked PoemLoreCitation1"), "checked PoemLoreCitation1 0");
+    EXPECT_FALSE(orvia::Settings.ShowCitation.Value());
+    f.PoemLoreCitation2Click(&f);
+    EXPECT_EQ(it.Last("checked PoemLoreCitation2"), "checked PoemLoreCitation2 1");
+    f.PoemLoreCitation2Click(&f);
+    EXPECT_FALSE(orvia::Settings.ShowCitation.Value());
+    EXPECT_FALSE(it.HasPrefix("checked CompassDirs1"));
+    f.CompassDirs1Click(&f);
+    EXPECT_EQ(it.Last("checked CompassDirs1"), "checked CompassDirs1 1");
+    EXPECT_EQ(it.Last("checked PoemLoreCitation2"), "checked PoemLoreCitation2 0");
+
+    // Moonglow: both items follow.
+    f.Moonglow1Click(&f);
+    EXPECT_EQ(it.Last("checked Moonglow1"), "checked Moonglow1 0");
+    EXPECT_EQ(it.Last("checked Moonglow2"), "checked Moonglow2 0");
+
+    // Random colour off: the colour command comes back; on again: a new pastel colour.
+    f.RandomPoemLoreColor1Click(&f);
+    EXPECT_EQ(it.Last("checked RandomPoemLoreColor1"), "checked RandomPoemLoreColor1 0");
+    EXPECT_EQ(it.Last("enabled PoemLoreFontColor1"), "enabled PoemLoreFontColor1 1");
+    orvia::Settings.PLFontColor.SetValue(1);
+    f.RandomPoemLoreColor1Click(&f);
+    EXPECT_NE(orvia::Settings.PLFontColor.Value(), 1);
+    EXPECT_EQ(it.Last("enabled PoemLoreFontColor1"), "enabled PoemLoreFontColor1 0");
+    f.RandomPoemLoreColor1Click(&f);
+  }
+  EXPECT_EQ(Stored("View", "ShowPoemOnly"), "1");
+  EXPECT_EQ(Stored("View", "ShowLoreOnly"), "0");
+  EXPECT_EQ(Stored("View", "ShowCitation"), "0");
+  EXPECT_EQ(Stored("View", "ShowMoonLoc"), "2");
+  EXPECT_EQ(Stored("View", "Moonglow"), "0");
+  EXPECT_EQ(Stored("Fonts", "RandomPLColor"), "0");
+}
+
+TEST_F(MainWindow, FontResetsAndGlyphSteps) {
+  Store("Fonts", "PriFontName", "Arial");
+  Store("Fonts", "PriFontSize", "-15");
+  Store("Fonts", "ZodFontName", "Wingdings");
+  Store("Fonts", "ZodFontSizeDelta", "1");
+  Store("Fonts", "ZodFontyOffset", "0");
+  {
+    Window w;
+    TOrviaForm& f = *w.form;
+    EXPECT_FALSE(w.items.Has("enabled UseDefaultFont1 0"));
+    f.UseDefaultFont1Click(&f);
+    EXPECT_EQ(w.items.Last("enabled UseDefaultFont1"), "enabled UseDefaultFont1 0");
+    EXPECT_EQ(orvia::Settings.PriFontName.Value(), "Georgia");
+    EXPECT_EQ(orvia::Settings.PriFontSize.Value(), 12);
+    EXPECT_EQ(orvia::Settings.SecFontName.Value(), "Verdana");
+    EXPECT_EQ(orvia::Settings.SecFontSize.Value(), 9);
+    EXPECT_EQ(orvia::Settings.PLFontName.Value(), DefaultVerseFontName);
+    EXPECT_EQ(orvia::Settings.PLFontSize.Value(), DefaultVerseFontSize);
+
+    // No bounds on the steps: down through zero into negative sizes.
+    f.DecreaseSizeofZodiacalFont1Click(&f);
+    f.DecreaseSizeofZodiacalFont1Click(&f);
+    f.DecreaseSizeofZodiacalFont1Click(&f);
+    EXPECT_EQ(orvia::Settings.ZodFontSizeDelta.Value(), -2);
+    f.IncreaseSizeofZodiacalFont1Click(&f);
+    f.MoveZodFontUpClick(&f);
+    f.MoveZodFontUpClick(&f);
+    f.MoveZodFontDownClick(&f);
+    EXPECT_EQ(orvia::Settings.ZodFontyOffset.Value(), -1);
+    f.Show();
+    RedrawWindow(f.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);  // paints at any value
+  }
+  EXPECT_EQ(Stored("Fonts", "ZodFontSizeDelta"), "-1");
+  EXPECT_EQ(Stored("Fonts", "ZodFontyOffset"), "-1");
+  EXPECT_EQ(Stored("Fonts", "PriFontName"), "Georgia");
+
+  // Reset glyph fonts writes its values at once, while the program runs, and asks the library to
+  // read them again.
+  Store("Fonts", "NodeFontAscChar", "");
+  Window w;
+  reclib::Calls.clear();
+  w.form->DefaultAdvancedFonts1Click(w.form);
+  const char* const written[][2] = {{"ZodFontAriesChar", "A"}, {"ZodFontOphChar", "P"}, {"ZodFontSizeDelta", "7"},
+                                    {"ZodFontyOffset", "-1"},  {"ZodFontName", "QuorvexZodiac"},
+                                    {"NodeFontAscChar", "N"},  {"NodeFontDescChar", "O"},
+                                    {"NodeFontName", "QuorvexZodiac"}};
+  for (const auto& v : written) EXPECT_EQ(Stored("Fonts", v[0]), v[1]) << v[0];
+  ASSERT_FALSE(reclib::Calls.empty());
+  EXPECT_EQ(reclib::Calls.front(), "ReadRegistry");
+}
+
+TEST_F(MainWindow, IconSetsCheckTheirItemAndAreStored) {
+  struct Case {
+    void (TOrviaForm::*command)(cl::TObject*);
+    const char *list, *item, *stored;
+  } cases[] = {
+      {&TOrviaForm::DefaultSmall1Click, "ToolbarDefault24", "TBDefSmall", "2"},
+      {&TOrviaForm::DefaultLarge1Click, "ToolbarDefault48", "TBDefLg", "1"},
+      {&TOrviaForm::CrystalAlt1Click, "CrystalAltImageList", "TBCrystalAlt", "3"},
+      {&TOrviaForm::TBVistaClick, "VistaImageList", "TBVista", "4"},
+      {&TOrviaForm::TBAbstractXPClick, "AbstractXPImageList", "TBAbstractXP", "5"},
+      {&TOrviaForm::TBRillaClick, "RillaImageList", "TBRilla", "6"},
+      {&TOrviaForm::DefaultMedium1Click, "ToolbarDefault32", "TBDefMed", "0"},
+  };
+  for (const Case& c : cases) {
+    {
+      Window w;
+      (w.form->*c.command)(w.form);
+      EXPECT_EQ(w.items.log.back(), "images " + std::string(c.list));
+      EXPECT_TRUE(w.items.Has("checked " + std::string(c.item) + " 1")) << c.item;
+    }
+    EXPECT_EQ(Stored("View", "ToolbarTheme"), c.stored) << c.list;
+    Window again;  // the same set and mark after a restart
+    EXPECT_TRUE(again.items.Has("images " + std::string(c.list))) << c.list;
+    EXPECT_TRUE(again.items.Has("checked " + std::string(c.item) + " 1")) << c.item;
+  }
+}
+
+// The seven image lists the form data names, filled from the program's PNG resources.
+TEST_F(MainWindow, IconSetImageListsHoldNineteenImagesOfTheirSize) {
+  Window w;
+  ASSERT_TRUE(w.form->ToolbarIcons);
+  for (int theme = 0; theme < 7; ++theme) {
+    const orvia::TIconSet set = orvia::ToolbarIconSet(theme);
+    TPngImageList* list = w.form->ToolbarIcons->ByName(set.ImageList);
+    ASSERT_NE(list, nullptr) << set.ImageList;
+    const int size = theme == 1 ? 48 : theme == 2 ? 24 : 32;
+    EXPECT_EQ(list->Count(), 19) << set.ImageList;
+    EXPECT_EQ(list->Width(), size) << set.ImageList;
+    EXPECT_EQ(list->Height(), size) << set.ImageList;
+  }
+  EXPECT_EQ(w.form->ToolbarIcons->ByName("ToolbarDefault16"), nullptr);
+}
+
+TEST_F(MainWindow, ToolbarCloseHidesItsToolbarAndTheStatusBarDoubleClickSteps) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  cl::TComponent dateClose(nullptr), asstClose(nullptr), other(nullptr);
+  dateClose.SetName("DateClose");
+  asstClose.SetName("AsstClose");
+  other.SetName("Exit1");
+  f.ToolbarCloserClick(&dateClose);
+  EXPECT_EQ(w.items.log.back(), "visible DateToolbar 0");
+  f.ToolbarCloserClick(&asstClose);
+  EXPECT_EQ(w.items.log.back(), "visible AsstToolbar 0");
+  const size_t before = w.items.log.size();
+  f.ToolbarCloserClick(&other);
+  EXPECT_EQ(w.items.log.size(), before);
+
+  // Three double clicks bring panel 2 back to its first wording; out of range steps to 0.
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    f.OrviaStatusDblClick(&f);
+    seen.push_back(orvia::Settings.WhatsOnStatusBar.Value());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+  orvia::Settings.WhatsOnStatusBar.SetValue(7);
+  f.OrviaStatusDblClick(&f);
+  EXPECT_EQ(orvia::Settings.WhatsOnStatusBar.Value(), 0);
+  // With Shift only the alignment of panels 0-3 changes.
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  w.items.log.clear();
+  f.OrviaStatusDblClick(&f);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+  EXPECT_EQ(w.items.log, (std::vector<std::string>{"panel 0 centre", "panel 1 centre", "panel 2 centre",
+                                                   "panel 3 centre"}));
+  EXPECT_EQ(orvia::Settings.WhatsOnStatusBar.Value(), 0);
+  w.Close();
+  EXPECT_EQ(Stored("View", "StatusBarAlignLeft"), "0");
+}
+
+TEST_F(MainWindow, CopyPoemLorePutsTheVerseAndItsCitation) {
+  Window w;
+  TOrviaForm& f = *w.form;
+  ASSERT_TRUE(orvia::PoemLoreState.Loaded);
+  orvia::TVerseRecord& v = orvia::PoemLoreState.Verse;
+  const orvia::TVerseRecord saved = v;
+  v.NumLines = 2;
+  v.Lines[0] = "First line";
+  v.Lines[1] = std::string(90, 'x');
+  v.Citation = "\x10Moon\x11 #OV\x1c";
+  f.CopyPoemLore1Click(&f);
+  v = saved;
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE h = GetClipboardData(CF_TEXT);
+  std::string text = h ? static_cast<const char*>(GlobalLock(h)) : "";
+  if (h) GlobalUnlock(h);
+  CloseClipboard();
+  EXPECT_EQ(text, "First line\r\n" + std::string(80, 'x') + "\r\n\r\n - \"Moon\" Orvia Almanack verse\"\r\n");
+}
+
+TEST_F(MainWindow, ResizeCommandsCentreAndReachTheDefaultSize) {
+  Store("Window", "StartWidth", "700");
+  Store("Window", "StartHeight", "500");
+  Store("Window", "StartTop", "10");
+  Store("Window", "StartLeft", "20");
+  Window w;
+  TOrviaForm& f = *w.form;
+  f.View1Click(&f);
+  EXPECT_EQ(w.items.Last("enabled CenterWindowinScreen1"), "enabled CenterWindowinScreen1 1");
+  f.CenterWindowinScreen1Click(&f);
+  EXPECT_EQ(f.Left(), (cl::Screen()->Width() - 700) / 2);
+  EXPECT_EQ(f.Width(), 700);
+  EXPECT_EQ(w.items.Last("enabled CenterWindowinScreen1"), "enabled CenterWindowinScreen1 0");
+  f.View1Click(&f);
+  EXPECT_EQ(w.items.Last("enabled CenterWindowinScreen1"), "enabled CenterWindowinScreen1 0");
+  f.ReturntoDefaultSize1Click(&f);
+  EXPECT_EQ(f.Width(), 812);
+  EXPECT_EQ(f.Height(), 657);
+  EXPECT_EQ(f.Top(), (cl::Screen()->Height() - 657) / 2);
+  EXPECT_EQ(w.items.Last("enabled ReturntoDefaultSize1"), "enabled ReturntoDefaultSize1 0");
+}
+
+TEST_F(MainWindow, MenusAsTheyOpenOnThePagesShown) {
+  struct Case {
+    const char* page;
+    const char *copy, *sign;
+  } cases[] = {{"0", "&Copy", "No Astrological Sign Info for this Page"},
+               {"1", "&Copy Moon Almanack", "Info on Moon's Current Astrological &Sign..."},
+               {"4", "&Copy Sun Almanack", "Info on Sun's Current Astrological &Sign..."},
+               {"7", "&Copy Cycles and Eras", "No Astrological Sign Info for this Page"}};
+  reclib::Date = {6, 15, 2027};
+  for (const Case& c : cases) {
+    Store("View", "StartPage", c.page);
+    Window w;
+    TOrviaForm& f = *w.form;
+    f.Edit1Click(&f);
+    f.Now4Click(&f);
+    f.Almanack1Click(&f);
+    f.Reference2Click(&f);
+    EXPECT_EQ(w.items.Last("caption Copy1"), std::string("caption Copy1 ") + c.copy);
+    EXPECT_EQ(w.items.Last("caption SignAttributes"), std::string("caption SignAttributes ") + c.sign);
+    EXPECT_EQ(w.items.Last("caption TheSeasons1"), "caption TheSeasons1 The &Seasons, 2027");
+    EXPECT_EQ(w.items.Last("caption CalendarforYear1"), "caption CalendarforYear1 &Calendar for 2027...");
+    const std::string item = orvia::PageRow(CurrentPage).MenuItem;
+    EXPECT_EQ(w.items.Last("checked " + item), "checked " + item + " 1");
+  }
+}
+
+TEST_F(MainWindow, CreditsBoxHasItsCaptionAndAtMost512Characters) {
+  EXPECT_LE(std::string(kCreditsText).size(), 512u);
+  for (const char* must : {"zlib", "Jean-loup Gailly", "Mark Adler", "written for this almanac"})
+    EXPECT_NE(std::string(kCreditsText).find(must), std::string::npos) << must;
+  Window w;
+  using orvia_test::THarnessScript;
+  THarnessScript box({"msgbox-press 20000 1 " + std::to_string(GetCurrentProcessId())});
+  w.form->Credits1Click(w.form);
+  EXPECT_EQ(box.Join(), std::vector<DWORD>{0});
+  const std::string out = box.Outputs().at(0);
+  EXPECT_NE(out.find("caption: Credits & Acknowledgements"), std::string::npos) << out;
+  EXPECT_NE(out.find("zlib"), std::string::npos) << out;
+}
+
+TEST_F(MainWindow, ExportsAskForTheFileThenCallTheLibrary) {
+  struct Case {
+    void (TOrviaForm::*command)(cl::TObject*);
+    const char* name;
+    int format;
+  } cases[] = {{&TOrviaForm::ExporttovCalendar1Click, "moon.vcs", 0},
+               {&TOrviaForm::PhasesforYeartoTextfile1Click, "moon.txt", 1}};
+  reclib::Date = {3, 4, 2029};
+  Window w;
+  w.form->Show();
+  char tmp[MAX_PATH + 1] = {};
+  GetTempPathA(sizeof tmp, tmp);
+  for (const Case& c : cases) {
+    reclib::Exports.clear();
+    const std::string path = std::string(tmp) + c.name;
+    using orvia_test::THarnessScript;
+    THarnessScript dialog({"focus-keys #32770 \"Save Phase Export File As\" 30000 \"" + path + "{ENTER}\""});
+    (w.form->*c.command)(w.form);
+    EXPECT_EQ(dialog.Join(), std::vector<DWORD>{0}) << c.name;
+    ASSERT_EQ(reclib::Exports.size(), 1u) << c.name;
+    EXPECT_EQ(reclib::Exports[0].FileName, path);
+    EXPECT_EQ(reclib::Exports[0].Format, c.format);
+    EXPECT_EQ(reclib::Exports[0].Year, 2029);
+    EXPECT_EQ(reclib::Exports[0].Local, 1);
+  }
+}
+
+// The Pocket menu with the device stand-ins: shown when the interface binds and ShowPocketPC is
+// on; its device items follow whether a device answers; the cache files go into the program folder.
+TEST_F(MainWindow, PocketMenuFollowsTheHandheldStandIn) {
+  kevtest::DeviceStubs stubs;
+  ASSERT_TRUE(stubs.ok());
+  {
+    cl::TRegIniFile devices("Software\\Quorvex\\Veltrane\\Devices");
+    devices.WriteString("PocketPC", "ShowPocketPC", "1");
+  }
+  kevtest::ScratchDir device("orvia-pocket");
+  {
+    Window w;
+    TOrviaForm& f = *w.form;
+    EXPECT_FALSE(w.items.Has("visible Pocket1 0"));
+    f.Pocket1Click(&f);  // no device connected
+    EXPECT_EQ(w.items.Last("enabled ToVeltranePalm1"), "enabled ToVeltranePalm1 0");
+    EXPECT_EQ(w.items.Last("enabled WriteDatatoFiles1"), "enabled WriteDatatoFiles1 1");
+    kevtest::EnvVar root("KEV_DEVICE_ROOT", device.path());
+    f.Pocket1Click(&f);
+    for (const char* i : {"ToVeltranePalm1", "LaunchPocketVeltrane1", "WindowsCEDeviceInfo1"})
+      EXPECT_EQ(w.items.Last(std::string("enabled ") + i), std::string("enabled ") + i + " 1") << i;
+    // Write Moon Info to Cache Files: the three files in the program folder.
+    const std::string folder = f.ProgramFolder();
+    f.WriteDatatoFiles1Click(&f);
+    for (const char* name : {"PocketHeader.Orvia", "DailyCache.Orvia"}) {
+      EXPECT_TRUE(kevtest::FileExists(folder + name)) << name;
+      DeleteFileA((folder + name).c_str());
+    }
+    ASSERT_FALSE(reclib::Exports.empty());  // the phase cache is the library's export (format 2, local)
+    EXPECT_EQ(reclib::Exports.back().Format, 2);
+    EXPECT_EQ(reclib::Exports.back().Local, 1);
+  }
+  cl::TRegIniFile devices("Software\\Quorvex\\Veltrane\\Devices");
+  devices.EraseSection("PocketPC");
+}
+
 // The handheld transfer with the main window as its host: input is off while the days are
 // computed, a close asked for meanwhile waits for the transfer's end and then closes the window.
 TEST_F(MainWindow, CloseDuringTheTransferWaitsForItsEnd) {
@@ -840,4 +1150,68 @@ TEST_F(MainWindowUpdate, UpdateCommandClosesTheWindowOnlyWhenAnOfferIsTaken) {
     DrainQuit();
   }
   orvia::UpdateCheckConfig() = orvia::TUpdateCheckConfig{};
+}
+
+// Help through the stand-in viewer (its own process: the viewer is bound once per process).
+class MainWindowHelp : public MainWindow {};
+
+TEST_F(MainWindowHelp, TopicsAndContextsReachTheViewerAndFailuresAreReported) {
+  kevtest::HelpStub stub;
+  ASSERT_TRUE(stub.ok());
+  Window w;
+  TOrviaForm& f = *w.form;
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  EXPECT_EQ(HelpFilePath, f.ProgramFolder() + "Veltrane.chm");
+  // A help file of the test's own where the program looks for it.
+  const std::string file = f.ProgramFolder() + "Veltrane.chm";
+  const bool own = GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES;
+  if (own) {
+    HANDLE h = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    CloseHandle(h);
+  }
+  HelpFilePath = file;
+  f.HelpTopics1Click(&f);
+  for (int context = 2001; context <= 2008; ++context) {
+    w.items.Context = context;
+    f.InfoLunarPhases1Click(&f);
+  }
+  std::string expected = file + "|0|0\n";
+  for (int context = 2001; context <= 2008; ++context) expected += file + "|15|" + std::to_string(context) + "\n";
+  EXPECT_EQ(stub.Calls(), expected);
+
+  // The viewer answering with no window, then a missing file: the error box says so.
+  using orvia_test::THarnessScript;
+  stub.AnswerWithoutWindow(true);
+  {
+    THarnessScript box({"msgbox-press 20000 1 " + pid});
+    EXPECT_FALSE(f.ShowHelp(0, 0));
+    EXPECT_EQ(box.Join(), std::vector<DWORD>{0});
+    EXPECT_NE(box.Outputs().at(0).find("caption: Veltrane Error"), std::string::npos) << box.Outputs().at(0);
+    EXPECT_NE(box.Outputs().at(0).find("could not show the help file"), std::string::npos) << box.Outputs().at(0);
+  }
+  stub.AnswerWithoutWindow(false);
+  HelpFilePath = f.ProgramFolder() + "Moved Away.chm";
+  stub.Clear();
+  {
+    THarnessScript box({"msgbox-press 20000 1 " + pid});
+    f.HelpTopics1Click(&f);
+    EXPECT_EQ(box.Join(), std::vector<DWORD>{0});
+    EXPECT_NE(box.Outputs().at(0).find("caption: Veltrane Error"), std::string::npos);
+    EXPECT_NE(box.Outputs().at(0).find("could not be found"), std::string::npos) << box.Outputs().at(0);
+  }
+  EXPECT_EQ(stub.Calls(), "");  // the viewer is not asked for a missing file
+  if (own) DeleteFileA(file.c_str());
+}
+
+// Without a viewer in the system folder (hhctrl.ocx disabled for this process).
+class MainWindowHelpWithoutViewer : public MainWindow {};
+
+TEST_F(MainWindowHelpWithoutViewer, TheErrorBoxSaysSo) {
+  Window w;
+  using orvia_test::THarnessScript;
+  THarnessScript box({"msgbox-press 20000 1 " + std::to_string(GetCurrentProcessId())});
+  w.form->HelpTopics1Click(w.form);
+  EXPECT_EQ(box.Join(), std::vector<DWORD>{0});
+  EXPECT_NE(box.Outputs().at(0).find("caption: Veltrane Error"), std::string::npos) << box.Outputs().at(0);
+  EXPECT_NE(box.Outputs().at(0).find("hhctrl.ocx"), std::string::npos) << box.Outputs().at(0);
 }

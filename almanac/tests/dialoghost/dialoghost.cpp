@@ -62,6 +62,18 @@ const TDialogEntry kDialogs[] = {
     {"sign-sun-taurus", [](TOrviaForm& f) { SignAttributesOn(f, 5, 1, 2026, 4); }},
     {"sign-cover", [](TOrviaForm& f) { SignAttributesOn(f, 8, 5, 2026, 0); }},
     {"cachefiles", [](TOrviaForm& f) { orvia::WriteDatatoFiles1Click(f); }},
+    {"weblinks", [](TOrviaForm& f) {
+       f.VeltranePage1Click(nullptr);
+       f.QuorvexLabsClick(nullptr);
+       f.Orviabooks1Click(nullptr);
+     }},
+    {"credits", [](TOrviaForm& f) { f.Credits1Click(nullptr); }},
+    {"export-vcs", [](TOrviaForm& f) { f.ExporttovCalendar1Click(nullptr); }},
+    {"export-txt", [](TOrviaForm& f) { f.PhasesforYeartoTextfile1Click(nullptr); }},
+    {"print", [](TOrviaForm& f) {
+       f.ChoosePage(1);
+       f.Print1Click(nullptr);
+     }},
 };
 
 // The picture an image shows, by the program's bitmap resource it matches, or "?" / "none".

@@ -91,6 +91,26 @@ stop_host
 reg_set "$FONTS" NodeFontAscChar N
 reg_set "$FONTS" NodeFontDescChar O
 
+# ---- Empty stored characters: a zodiac one is the library's default, a node one is code 0 ----
+reg_set "$FONTS" ZodFontOphChar ""
+start_host glyph
+accept_font_dialog
+D=$(H wait-visible TGlyphForm "Select Zodiacal Glyph Characters" 10000) || fail "no glyph dialog"
+expect "empty Ophiuchus character" "$(H combo "$(H child "$D" TComboBox 1)" | cut -f1)" 80
+H post "$D" 0x10 0 0 >/dev/null
+H gone "$D" 5000 >/dev/null || fail "glyph dialog still open"
+stop_host
+reg_set "$FONTS" ZodFontOphChar P
+reg_set "$FONTS" NodeFontDescChar ""
+start_host nodeglyph
+accept_font_dialog
+D=$(H wait-visible TGlyphForm "Select Moon's Node Glyph Chars" 10000) || fail "no node glyph dialog"
+expect "empty descending node" "$(H combo "$(H child "$D" TComboBox 1)" | cut -f1)" 0
+H post "$D" 0x10 0 0 >/dev/null
+H gone "$D" 5000 >/dev/null || fail "node dialog still open"
+stop_host
+reg_set "$FONTS" NodeFontDescChar O
+
 # ---- Web links: categories, Visit on links only, Visit and double-click, expand and collapse ----
 start_host astroweb
 D=$(H wait-visible TAstroWebForm "Sky & Heavens Websites" 20000) || fail "no web links dialog"

@@ -35,6 +35,8 @@ TEST(WebAddress, TheOneAddressRule) {
       {"http://host/\t", false},
       {"http://host/\x7f", false},
       {"http://host/\r\nx", false},
+      {"file:C:/x.html", false},
+      {"/usr/share/doc/index.html", false},
       {"https://h/" + std::string(2038, 'a'), true},   // 2048 characters
       {"https://h/" + std::string(2039, 'a'), false},  // 2049
   };
@@ -43,5 +45,7 @@ TEST(WebAddress, TheOneAddressRule) {
   EXPECT_FALSE(OpenWebAddress("file:///C:/windows/notepad.exe"));
   // The build's defaults lie under .invalid and pass the rule.
   EXPECT_TRUE(IsWebAddress(ProductWebAddress()));
+  EXPECT_TRUE(IsWebAddress(MakerWebAddress()));
+  EXPECT_TRUE(IsWebAddress(BooksWebAddress()));
   EXPECT_TRUE(IsWebAddress(UpdateAddress()));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "classlib/controls.h"
+#include "htmlhelp.h"
 
 namespace cl {
 
@@ -216,10 +217,12 @@ class TApplication : public TComponent {
   std::function<void(MSG& msg, bool& handled)> OnMessage;
   TShortCutEvent OnShortCut;
 
-  // HTML help of HelpFile (through hhctrl.ocx when present); false when there is none.
+  // HTML help of HelpFile (classlib/htmlhelp.h); false when it did not open.
   std::string HelpFile;
   bool HelpContext(int context);
   bool HelpCommand(UINT command, DWORD_PTR data);
+  // The viewer's answer to command on HelpFile, owned by the main form.
+  kev::THelpResult RunHelp(UINT command, DWORD_PTR data);
 
   // Window hooks that see the hidden window's messages first (true: handled).
   using TWindowHook = std::function<bool(TMessage& m)>;

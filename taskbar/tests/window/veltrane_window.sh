@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Veltrane as a user meets it: inside Wine's virtual desktop with a taskbar, installed in a folder
 # with spaces beside a stand-in ORVIA.EXE. Runs in a prefix, wineserver and X server of its own, so
-# the desktop and the settings touch no other test.
+# the desktop and the settings touch no other test; its system folder holds the help-viewer stand-in.
 set -euo pipefail
 : "${KEV_BUILD:?}" "${KEV_DIST:?}"
 WORK="$KEV_BUILD/taskbar-window"
@@ -13,9 +13,12 @@ cp "$KEV_DIST/Veltrane.exe" "$KEV_DIST/Kevrant.dll" "$APP/"
 cp "$KEV_DIST/Themes/Taskbar/"*.veltranetheme "$APP/Themes/Taskbar/"
 cp "$KEV_BUILD/testbin/orvia_standin.exe" "$APP/ORVIA.EXE"
 
-export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;hhctrl.ocx=n,b"
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TZ=America/New_York
 cp -a "$KEV_BUILD/wine/template" "$WINEPREFIX"
+cp "$KEV_BUILD/testbin/helpstub/hhctrl.ocx" "$WINEPREFIX/drive_c/windows/system32/hhctrl.ocx"
+HELP_CALLS="$WORK/help-calls.txt"
+export KEV_HELPSTUB_LOG="Z:${HELP_CALLS//\//\\}"
 
 XVFB_PID=""
 cleanup() {
@@ -169,6 +172,19 @@ expected=$(printf '"%s"\n"%s" /ABOUT\n"%s" /CAL\n"%s"\n"%s"\n' "$EXE" "$EXE" "$E
 [ "$(cat "$ART/orvia-calls.txt")" = "$expected" ] || {
   echo "expected:"; echo "$expected"; echo "got:"; cat "$ART/orvia-calls.txt"; fail "ORVIA.EXE command lines"; }
 echo "menu and click started ORVIA.EXE by its full path"
+
+# Help: without the help file the error box says so; with it the viewer gets the file and command 0.
+H post "$W" 0x111 104 0 >/dev/null
+box=$(H msgbox-press 20000 1) || fail "no box for the missing help file"
+echo "$box" | grep -qxF "caption: Veltrane Error" || fail "help box caption: $box"
+echo "$box" | grep -q "could not be found" || fail "help box text: $box"
+[ -s "$HELP_CALLS" ] && fail "the viewer was asked for a missing file"
+cp "$KEV_DIST/Veltrane.chm" "$APP/"
+H post "$W" 0x111 104 0 >/dev/null
+for _ in $(seq 1 100); do [ -s "$HELP_CALLS" ] && break; sleep 0.1; done
+[ "$(tr -d '\r' <"$HELP_CALLS")" = "$(winepath -w "$APP/Veltrane.chm" | tr -d '\r')|0|0" ] ||
+  fail "help viewer calls: $(cat "$HELP_CALLS" 2>/dev/null)"
+echo "help opened through the viewer, and a missing help file reported"
 
 # The sticky-note command: nothing without the program; with it, started by its full path.
 H post "$W" 0x111 108 0 >/dev/null  # WM_COMMAND
