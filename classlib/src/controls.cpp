@@ -253,9 +253,9 @@ void TControl::SetParentColor(bool value) {
   if (value && parent_) ParentColorChanged();
 }
 
-void TControl::ParentColorChanged() {
+void TControl::ParentColorChanged(const TColor* colour) {
   if (parentColor_ && parent_) {
-    color_ = parent_->Color();
+    color_ = colour ? *colour : parent_->Color();
     ColorChanged();
   }
 }
@@ -909,6 +909,10 @@ void TWinControl::FontChanged() {
 void TWinControl::ColorChanged() {
   Invalidate();
   for (TControl* c : controls_) c->ParentColorChanged();
+}
+
+void TWinControl::SendParentColour(TColor colour) {
+  for (TControl* c : controls_) c->ParentColorChanged(&colour);
 }
 
 HBRUSH TWinControl::ColorBrush() {

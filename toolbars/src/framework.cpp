@@ -15,6 +15,8 @@
 #include "theme/dkxdefaulttheme.h"
 #include "theme/themeregistry.h"
 #include "theme/thememanager.h"
+#include "themed/dkxanimation.h"
+#include "themed/dkxnexus.h"
 
 namespace dk {
 
@@ -79,20 +81,28 @@ void StopThemes() {
 void StartDefaultTheme() { CreateDefaultThemeCaptionFont(); }
 void StopDefaultTheme() { FreeDefaultThemeCaptionFont(); }
 
-// The themed layer; for now it only registers the Default theme.
-void StartThemed() { RegisterDefaultTheme(); }
-void StopThemed() {}
+// The themed layer: the start-up sound thread, the Default theme, the nexus with it as the
+// current theme and the menu animation following the system.
+void StartThemed() {
+  StartSoundThread();
+  RegisterDefaultTheme();
+  CreateNexus("Default");
+  CreateMenuAnimation();
+}
+void StopThemed() {
+  FreeMenuAnimation();
+  FreeNexus();
+}
 
-// Later units take their places here: the themed
-// layer's nexus, menu animation and sound thread in "Dkx". The animation
-// fades through the utilities' layered-window binding, read when an animation starts.
+// The animation fades through the utilities' layered-window binding, read when an animation
+// starts.
 const TUnit kUnits[] = {
     {"DkCommon", StartCommon, StopCommon},
     {"DkAccNotify", StartAccNotify, StopAccNotify},
     {"DkAnim", StartAnim, StopAnim},
-    {"DkHook", StartHooks, StopHooks},
-    {"DkItem", StartItems, StopItems},
     {"DkAcc", StartAccess, StopAccess},
+    {"DkItem", StartItems, StopItems},
+    {"DkHook", StartHooks, StopHooks},
     {"DkxUtils", StartUtils, StopUtils},
     {"DkxThemes", StartThemes, StopThemes},
     {"DkxDefaultTheme", StartDefaultTheme, StopDefaultTheme},

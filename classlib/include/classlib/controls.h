@@ -207,7 +207,8 @@ class TControl : public TComponent {
   virtual void VisibleChanged();
   virtual void EnabledChanged();
   virtual void ColorChanged();
-  virtual void ParentColorChanged();
+  // A parent's colour change; colour, when given, is taken instead of the parent's Color().
+  virtual void ParentColorChanged(const TColor* colour = nullptr);
   virtual void FontChanged();
   virtual void ParentFontChanged();
   virtual void TextChanged();
@@ -332,6 +333,8 @@ class TWinControl : public TControl {
   void EnabledChanged() override;
   void FontChanged() override;
   void ColorChanged() override;
+  // A parent-colour change carrying colour to every child control.
+  void SendParentColour(TColor colour);
 
   // Key events with the form's key preview first; true when the key was consumed (set to 0).
   bool DoKeyDown(WORD& key, TShiftState shift);

@@ -483,7 +483,7 @@ void TDkDock::DrawNonClient(HDC dc) {
               h - ((boundLines_ & blBottom) ? 1 : 0)};
   TSavedDC saved(dc);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-  FillRectColour(dc, RECT{0, 0, w, h}, Color());
+  FillRectColour(dc, RECT{0, 0, w, h}, PaintColour());
   if (boundLines_ == 0 || !HasShownBars()) return;
   if (boundLines_ & blTop) DrawLineColour(dc, 0, 0, w, 0, cl::clBtnShadow);
   if (boundLines_ & blLeft) DrawLineColour(dc, 0, 0, 0, h, cl::clBtnShadow);
@@ -532,7 +532,7 @@ void TDkDock::WndProc(cl::TMessage& m) {
         if (HasBackground()) EraseWithBackground(dc);
         else {
           RECT r = ClientRect();
-          FillRectColour(dc, r, Color());
+          FillRectColour(dc, r, PaintColour());
         }
       }
       m.Result = 0;

@@ -57,6 +57,8 @@ class TDkDock : public cl::TCustomControl {
   virtual void PaintBackground(HDC dc, const RECT& rect);
   virtual bool HasBackground();
   virtual void LayoutBars();
+  // The colour the frame and a background-less erase are filled with (Color).
+  virtual cl::TColor PaintColour() { return Color(); }
 
   // ---- properties
   TDkDockPosition Position() const { return position_; }

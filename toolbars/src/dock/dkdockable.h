@@ -17,6 +17,7 @@
 #include "classlib/forms.h"
 #include "dock/dkdock_layout.h"  // TDkShrinkMode
 #include "platform/dkhook.h"
+#include "theme/dkxtheme.h"  // TDkDragHandleStyle
 
 namespace dk {
 
@@ -25,7 +26,6 @@ class TDkFloatingWindowParent;
 class TDkCustomDockableWindow;
 
 enum TDkDockMode : int { dmCanFloat = 0, dmCannotFloat = 1, dmCannotFloatOrChangeDocks = 2 };
-enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 enum TDkFloatingMode : int { fmOnTopOfParentForm = 0, fmOnTopOfAllForms = 1 };
 enum class TDkBorderStyle : int { bsNone = 0, bsSingle = 1 };
 

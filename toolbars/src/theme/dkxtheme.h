@@ -98,8 +98,8 @@ struct TDkxItemPaintState {
 };
 static_assert(sizeof(TDkxItemPaintState) == 40, "the item-state record is 40 bytes");
 
-// Drag-handle styles of docked toolbars.
-enum : int32_t { dhDouble = 0, dhNone = 1, dhSingle = 2 };
+// Drag-handle styles of docked toolbars (the dockable window's property too).
+enum TDkDragHandleStyle : int { dhDouble = 0, dhNone = 1, dhSingle = 2 };
 
 // What a toolbar frame is painted from (filled by the toolbar window, zeroed first).
 struct TDkxToolbarPaintInfo {

@@ -106,6 +106,9 @@ class TDkxCustomItem : public TDkCustomItem {
   std::unique_ptr<TDkItemViewer> CreateViewer(TDkView* view, int groupLevel) override;
   // The plain positioning inside the theme's (ThemedPopupPosition).
   void AdjustPopupPosition(TDkView* parentView, TDkPopupWindow* popupWindow, TDkPopupPosition& position) override;
+  // The themed popup window (dkxpopup.cpp).
+  TDkPopupWindow* CreatePopupWindow(cl::TComponent* owner, TDkView* parentView, TDkCustomItem* item,
+                                    bool customizing) override;
 
  protected:
   void SetAlwaysSelectFirstValue(bool v);

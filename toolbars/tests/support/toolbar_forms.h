@@ -78,9 +78,29 @@ struct TItemSpec {
 };
 inline TItemSpec Sep() { return TItemSpec{"", "", 0, 0, false, {}, true}; }
 
+// The classes the forms are built of (the themed tests put their own in for a scope).
+struct TFormClasses {
+  dk::TDkDock* (*Dock)(cl::TComponent* owner) = [](cl::TComponent* o) { return new dk::TDkDock(o); };
+  dk::TDkCustomToolbar* (*Toolbar)(cl::TComponent* owner) = [](cl::TComponent* o) {
+    return new dk::TDkCustomToolbar(o);
+  };
+  dk::TDkPopupMenu* (*PopupMenu)(cl::TComponent* owner) = [](cl::TComponent* o) { return new dk::TDkPopupMenu(o); };
+  dk::TDkCustomItem* (*Item)(cl::TComponent* owner, const char* caption, bool submenu) =
+      [](cl::TComponent* o, const char* caption, bool submenu) -> dk::TDkCustomItem* {
+    return new TTestItem(o, caption, submenu ? dk::tbisSubmenu : 0);
+  };
+  dk::TDkCustomItem* (*Separator)(cl::TComponent* owner) = [](cl::TComponent* o) -> dk::TDkCustomItem* {
+    return new dk::TDkSeparatorItem(o);
+  };
+};
+inline TFormClasses& FormClasses() {
+  static TFormClasses classes;
+  return classes;
+}
+
 inline dk::TDkCustomItem* BuildItem(cl::TComponent* owner, const TItemSpec& spec, THandlerCounts& counts) {
-  if (spec.Separator) return new dk::TDkSeparatorItem(owner);
-  auto* item = new TTestItem(owner, spec.Caption, spec.Children.empty() ? 0 : dk::tbisSubmenu);
+  if (spec.Separator) return FormClasses().Separator(owner);
+  dk::TDkCustomItem* item = FormClasses().Item(owner, spec.Caption, !spec.Children.empty());
   item->SetName(spec.Name);
   item->SetShortCut(spec.ShortCut);
   item->SetGroupIndex(spec.Group);
@@ -109,7 +129,7 @@ class TToolbarTestForm : public cl::TCustomForm {
   cl::TEdit* Edit = nullptr;
 
   dk::TDkCustomToolbar* AddToolbar(dk::TDkDock* dock, const std::string& name, int row, int pos) {
-    auto* t = new dk::TDkCustomToolbar(this);
+    auto* t = FormClasses().Toolbar(this);
     t->SetName(name);
     t->SetDockRow(row);
     if (pos >= 0) t->SetDockPos(pos);
@@ -119,7 +139,7 @@ class TToolbarTestForm : public cl::TCustomForm {
     return t;
   }
   dk::TDkCustomItem* AddButton(dk::TDkCustomToolbar* t, const std::string& name, int image, const std::string& hint) {
-    auto* item = new TTestItem(this, "");
+    dk::TDkCustomItem* item = FormClasses().Item(this, "", false);
     item->SetName(name);
     item->SetImageIndex(image);
     item->SetHint(hint);
@@ -208,13 +228,13 @@ inline TToolbarTestForm* MakeMainLikeForm(int width, int height) {
   f->Images48 = MakeNineteenImages(f, 48);
 
   // Top-aligned controls line up in the order they arrive: the menu dock first.
-  f->MenuDock = new dk::TDkDock(f);
+  f->MenuDock = FormClasses().Dock(f);
   f->MenuDock->SetName("MenuDock");
   f->MenuDock->SetAllowDrag(false);
   f->MenuDock->SetLimitToOneRow(true);
   f->MenuDock->SetAlign(cl::TAlign::alTop);
   f->MenuDock->SetParent(f);
-  f->MainDock = new dk::TDkDock(f);
+  f->MainDock = FormClasses().Dock(f);
   f->MainDock->SetName("MainDock");
   f->MainDock->SetAlign(cl::TAlign::alTop);
   f->MainDock->SetParent(f);
@@ -258,8 +278,8 @@ inline TToolbarTestForm* MakeMainLikeForm(int width, int height) {
   }
   f->ByName["DateToolbar"]->Items()->Items(1)->SetEnabled(false);  // TodayBtn
   auto closer = [f](dk::TDkPopupMenu*& menu, const char* toolbar, const char* item) {
-    menu = new dk::TDkPopupMenu(f);
-    auto* close = new TTestItem(f, "Close");
+    menu = FormClasses().PopupMenu(f);
+    dk::TDkCustomItem* close = FormClasses().Item(f, "Close", false);
     close->SetName(item);
     close->SetOnClick([f, toolbar, item](cl::TObject*) {
       ++f->Counts.Runs[item];
@@ -283,12 +303,12 @@ inline TToolbarTestForm* MakeFloatingForm(int width, int height) {
   f->SetCaption("Floating toolbars");
   f->SetBounds(60, 60, width, height);
   f->Images24 = MakeNineteenImages(f, 24);
-  f->LeftDock = new dk::TDkDock(f);
+  f->LeftDock = FormClasses().Dock(f);
   f->LeftDock->SetName("LeftDock");
   f->LeftDock->SetPosition(dk::TDkDockPosition::dpLeft);
   f->LeftDock->SetAlign(cl::TAlign::alLeft);
   f->LeftDock->SetParent(f);
-  f->MainDock = new dk::TDkDock(f);
+  f->MainDock = FormClasses().Dock(f);
   f->MainDock->SetName("TopDock");
   f->MainDock->SetAlign(cl::TAlign::alTop);
   f->MainDock->SetParent(f);

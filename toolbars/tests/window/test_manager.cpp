@@ -28,6 +28,8 @@ class ThemeManagerWindow : public testing::Test {
  protected:
   dk::TDkxThemeManager& manager = *dk::ThemeManager();
   HWND wnd = manager.Handle();
+  // The framework's own listeners from start-up (the themed layer's nexus, the theme in use).
+  const int framework = manager.ListenerCount();
 };
 
 TEST_F(ThemeManagerWindow, IsAHiddenTopLevelWindow) {
@@ -61,7 +63,7 @@ TEST_F(ThemeManagerWindow, SystemChangesNotifyEveryListenerInOrder) {
   EXPECT_EQ(a.codes, (std::vector<WPARAM>{4, 5}));
   manager.RemoveListener(&a);
   manager.RemoveListener(&b);
-  EXPECT_EQ(manager.ListenerCount(), 0);
+  EXPECT_EQ(manager.ListenerCount(), framework);
 }
 
 TEST_F(ThemeManagerWindow, TheSystemsOwnBroadcastReachesIt) {
@@ -80,7 +82,7 @@ TEST_F(ThemeManagerWindow, TheSystemsOwnBroadcastReachesIt) {
 int Depth8() { return 8; }
 
 TEST_F(ThemeManagerWindow, RefreshesWithoutListeners) {
-  ASSERT_EQ(manager.ListenerCount(), 0);
+  ASSERT_EQ(manager.ListenerCount(), framework);
   {
     dk::TQueriesOverride q;
     q->DisplayDepth = Depth8;
