@@ -327,7 +327,7 @@ void TDkxToolbar::ThemeChange(WPARAM code) {
         RecalcFrame(this);
       }
       Invalidate();
-      Arrange();
+      if (Parent()) Arrange();
       SendParentColour(effectiveColour_);
       break;
     }
