@@ -21,24 +21,12 @@ if [ ! -d "$PEER/node_modules/astronomy-engine" ]; then
   npm install --prefix "$PEER" --no-audit --no-fund --no-save astronomy-engine@2 >/dev/null
 fi
 
-export WINEPREFIX="$BUILD/wine/bench" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export TZ=America/New_York LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 OUT="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
-  rm -rf "$OUT"
-}
-trap cleanup EXIT INT TERM
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
-wineserver -p >"$OUT/wineserver.log" 2>&1 </dev/null
+# An X server and wineserver of the benchmark's own over its prefix, which stays.
+KEV_BUILD="$BUILD"
+source "$ROOT/tests/harness/own_prefix.sh"
+own_prefix_start "$OUT" "$BUILD/wine/bench"
+trap 'own_prefix_cleanup; rm -rf "$OUT"' EXIT INT TERM
 wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
 DIST_WIN="$(winepath -w "${BENCH_DIST:-$BUILD/dist}" 2>/dev/null | tr -d '\r')"

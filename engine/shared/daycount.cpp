@@ -20,4 +20,9 @@ int WeekdayIndexOf(int32_t month, int32_t day, int32_t year) {
   return static_cast<int>(((n % 7) + 7) % 7);
 }
 
+int WeekdayOfJulianDay(double jd) {
+  int64_t n = static_cast<int64_t>(std::floor(jd + 1.5));
+  return static_cast<int>(((n % 7) + 7) % 7);
+}
+
 }  // namespace kev

@@ -13,4 +13,7 @@ int32_t DayOfYear(int32_t month, int32_t day, int32_t year);
 // Weekday index of a date by the day-count rule: 0 Saturday .. 6 Friday.
 int WeekdayIndexOf(int32_t month, int32_t day, int32_t year);
 
+// The weekday (0 Sunday .. 6 Saturday) of the day that holds a Julian day.
+int WeekdayOfJulianDay(double jd);
+
 }  // namespace kev

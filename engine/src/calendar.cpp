@@ -28,11 +28,6 @@ double JulianDay(int32_t month, double day, int32_t year) {
   return years + months + day + b + 1720994.5;
 }
 
-int WeekdayOfJulianDay(double jd) {
-  int64_t n = static_cast<int64_t>(std::floor(jd + 1.5));
-  return static_cast<int>(((n % 7) + 7) % 7);
-}
-
 CalDate CalendarDate(double jd) {
   double z = std::trunc(jd + 0.5);
   double f = (jd + 0.5) - z;

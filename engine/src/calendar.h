@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "daycount.h"  // IsLeapYear, DayOfYear, WeekdayIndexOf
+#include "daycount.h"  // IsLeapYear, DayOfYear, WeekdayIndexOf, WeekdayOfJulianDay
 
 namespace kev {
 
@@ -12,8 +12,6 @@ namespace kev {
 // January/February adjustment) get no Gregorian correction, so dates
 // between 15 October 1582 and 28 February 1583 do not round-trip through CalendarDate (which
 // switches to the Gregorian calendar after JD 2299160). Kept so on purpose.
-// The weekday (0 Sunday .. 6 Saturday) of the day that holds a Julian day.
-int WeekdayOfJulianDay(double jd);
 
 double JulianDay(int32_t month, double day, int32_t year);
 

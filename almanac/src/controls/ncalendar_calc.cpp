@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "daycount.h"
+
 namespace orvia::ncal {
 
 namespace {
@@ -56,10 +58,7 @@ bool IsGregorianDate(int year, int month, int day) {
   return year > 1582 || (year == 1582 && month > 10) || (year == 1582 && month == 10 && day > 4);
 }
 
-bool IsLeapYear(int year) {
-  if (year < 1583) return year % 4 == 0;
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return year < 1583 ? year % 4 == 0 : kev::IsLeapYear(year); }
 
 int DaysInMonth(int year, int month) {
   int m = ((month % 12) + 12) % 12;
@@ -69,10 +68,8 @@ int DaysInMonth(int year, int month) {
   return 31;
 }
 
-int WeekdayOfNoon(double jdNoon) {
-  long long n = static_cast<long long>(std::trunc(jdNoon + 1.5));
-  return static_cast<int>(((n % 7) + 7) % 7);
-}
+// The control's days all lie after Julian day 0, where truncating and flooring agree.
+int WeekdayOfNoon(double jdNoon) { return kev::WeekdayOfJulianDay(jdNoon); }
 
 std::string EraText(int year) {
   return year > 0 ? std::to_string(year) + " CE" : std::to_string(1 - year) + " BC";

@@ -6,7 +6,7 @@
 # After sourcing: $APP (installation folder), H (the harness), start_host NAME, fail, shot WIN NAME,
 # registry_value KEY VALUE (console output read as code page 437 and given in Windows-1252, as the program wrote it), opened_pages (what the recorder was asked to open).
 set -euo pipefail
-: "${KEV_BUILD:?}" "${KEV_DIST:?}" "${DIALOG_TEST:?}"
+: "${KEV_BUILD:?}" "${KEV_DIST:?}" "${KEV_SOURCE:?}" "${DIALOG_TEST:?}"
 WORK="$KEV_BUILD/$DIALOG_TEST"
 ART="$KEV_BUILD/test-artifacts/$DIALOG_TEST"
 APP="$WORK/Orvia Almanac"
@@ -15,29 +15,12 @@ mkdir -p "$ART" "$APP"
 cp -a "$KEV_DIST/." "$APP/"
 cp "$KEV_BUILD/testbin/dialoghost.exe" "$KEV_BUILD/testbin/shellrecorder.exe" "$APP/"
 
-export WINEPREFIX="$WORK/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 TZ="${KEV_TZ:-America/New_York}"
-cp -a "$KEV_BUILD/wine/template" "$WINEPREFIX"
-
-XVFB_PID=""
-dialog_cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"  # the artefacts stay
-}
-trap dialog_cleanup EXIT INT TERM
-for n in $(seq 191 240); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
-wineserver -p >"$WORK/wineserver.log" 2>&1 </dev/null
+source "$KEV_SOURCE/tests/harness/own_prefix.sh"
+own_prefix_start "$WORK"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 H() { wine "$KEV_BUILD/testbin/harness.exe" "$@" | tr -d '\r'; }
-reg_set() { wine reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
+reg_set() { own_prefix_reg "$@"; }
 # The text of a registry value, or "(missing)".
 registry_value() {
   local out
