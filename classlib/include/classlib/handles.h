@@ -115,6 +115,20 @@ class TScreenDC : public TSelectingDC {
   HWND wnd_;
 };
 
+// The DC of a whole window, non-client area included, released at scope end.
+class TWindowDC : public TSelectingDC {
+ public:
+  explicit TWindowDC(HWND wnd) : TSelectingDC(GetWindowDC(wnd)), wnd_(wnd) {}
+  ~TWindowDC() {
+    if (!dc_) return;
+    Restore();
+    ReleaseDC(wnd_, dc_);
+  }
+
+ private:
+  HWND wnd_;
+};
+
 // A memory DC compatible with dc (the screen for nullptr), deleted at scope end.
 class TMemoryDC : public TSelectingDC {
  public:

@@ -8,22 +8,14 @@
 #include <string>
 
 #include "veltrane.h"
+#include "winharness.h"
 
 namespace {
 
 const char kSettingsKey[] = "Software\\Quorvex\\Veltrane\\Taskbar\\Settings";
 
-// Live GDI objects of this process. Where the system does not count them (Wine), every 16-bit
-// handle value is asked for its object type.
-DWORD GdiObjects() {
-  if (DWORD n = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return n;
-  DWORD n = 0;
-  for (UINT_PTR h = 1; h < 0x10000; ++h)
-    if (GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0) ++n;
-  return n;
-}
-
-DWORD UserObjects() { return GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS); }
+using harness::GdiObjects;
+using harness::UserObjects;
 
 void Pump() {
   MSG msg;

@@ -1,4 +1,5 @@
 #include "dock/dkdock.h"
+#include "platform/winhandles.h"
 
 #include <algorithm>
 
@@ -512,11 +513,10 @@ void TDkDock::WndProc(cl::TMessage& m) {
       return;
     }
     case WM_NCPAINT: {
-      HDC dc = GetWindowDC(Handle());
+      TWindowDC dc(Handle());
       if (dc) {
-        SelectNonClientRegion(Handle(), dc, reinterpret_cast<HRGN>(m.WParam));
-        DrawNonClient(dc);
-        ReleaseDC(Handle(), dc);
+        SelectNonClientRegion(Handle(), dc.Get(), reinterpret_cast<HRGN>(m.WParam));
+        DrawNonClient(dc.Get());
       }
       m.Result = 0;
       return;

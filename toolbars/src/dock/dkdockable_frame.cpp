@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "dock/dkdock.h"
+#include "platform/winhandles.h"
 #include "dock/dkdockable.h"
 #include "dock/dkdockable_rules.h"
 #include "dock/dkdrag.h"
@@ -18,21 +19,6 @@ namespace {
 
 // The cross of the docked close button, one row per byte, bit 7 leftmost.
 constexpr uint16_t kCloseGlyph[8] = {0x00, 0xCC, 0x78, 0x30, 0x78, 0xCC, 0x00, 0x00};
-
-class TWindowDC {
- public:
-  explicit TWindowDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
-  ~TWindowDC() {
-    if (dc_) ReleaseDC(wnd_, dc_);
-  }
-  TWindowDC(const TWindowDC&) = delete;
-  TWindowDC& operator=(const TWindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
 
 SIZE WindowSize(HWND wnd) {
   RECT r;

@@ -1,6 +1,7 @@
 // Popup windows and their views, opening an item's popup, the popup run at a point, the popup
 // menu component, the toolbar system font and the popup sound.
 #include "menu/dkpopup.h"
+#include "platform/winhandles.h"
 
 #include <memory>
 
@@ -398,11 +399,10 @@ void TDkPopupWindow::WndProc(cl::TMessage& m) {
     }
     case WM_NCPAINT: {
       HWND h = Handle();
-      HDC dc = GetWindowDC(h);
+      TWindowDC dc(h);
       if (dc) {
-        SelectNonClientRegion(h, dc, reinterpret_cast<HRGN>(m.WParam));
-        PaintBorder(dc);
-        ReleaseDC(h, dc);
+        SelectNonClientRegion(h, dc.Get(), reinterpret_cast<HRGN>(m.WParam));
+        PaintBorder(dc.Get());
       }
       m.Result = 0;
       return;

@@ -14,6 +14,7 @@ using cl::TGdiRegion;
 using cl::TMemoryDC;
 using cl::TSavedDC;
 using cl::TScreenDC;
+using cl::TWindowDC;
 using TModule = cl::TModuleHandle;
 using TSelectObject = cl::TSelectedObject;
 

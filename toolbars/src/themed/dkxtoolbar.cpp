@@ -61,21 +61,6 @@ TDkToolbarView* MakeThemedView(TDkCustomToolbar* toolbar, TDkCustomItem* root) {
   return new TDkxToolbarView(toolbar, root);
 }
 
-class TWindowDC {
- public:
-  explicit TWindowDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
-  ~TWindowDC() {
-    if (dc_) ReleaseDC(wnd_, dc_);
-  }
-  TWindowDC(const TWindowDC&) = delete;
-  TWindowDC& operator=(const TWindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND wnd_;
-  HDC dc_;
-};
-
 // The origin of wnd's window in its dock's window coordinates.
 POINT OriginInDock(HWND wnd, TDkDock* dock, bool client) {
   RECT dockWindow{}, own{};
