@@ -21,14 +21,15 @@ struct FreeBlock {
 };
 
 struct Pool {
-  volatile LONG Busy = 0;
+  LONG Busy = 0;
   FreeBlock* Free[kClasses] = {};
   int Kept[kClasses] = {};
 
+  // One locked exchange to take the pool; giving it back is a plain store with release order.
   void Lock() {
-    while (InterlockedExchange(&Busy, 1) != 0) SwitchToThread();
+    while (__atomic_exchange_n(&Busy, 1, __ATOMIC_ACQUIRE) != 0) SwitchToThread();
   }
-  void Unlock() { InterlockedExchange(&Busy, 0); }
+  void Unlock() { __atomic_store_n(&Busy, 0, __ATOMIC_RELEASE); }
 };
 Pool g_pool;
 

@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "wholes.h"
 
 #include <cmath>
 
@@ -29,23 +30,23 @@ double JulianDay(int32_t month, double day, int32_t year) {
 }
 
 CalDate CalendarDate(double jd) {
-  double z = std::trunc(jd + 0.5);
+  double z = TruncWhole(jd + 0.5);
   double f = (jd + 0.5) - z;
   double A = z;
   if (z > 2299160) {
-    double a = std::trunc((z - 1867216.25) / 36524.25);
-    A = z + 1 + a - std::trunc(a / 4);
+    double a = TruncWhole((z - 1867216.25) / 36524.25);
+    A = z + 1 + a - TruncWhole(a / 4);
   }
   double B = A + 1524;
-  double C = std::trunc((B - 122.1) / 365.25);
-  double D = std::trunc(365.25 * C);
-  double E = std::trunc((B - D) / 30.6001);
-  double dayf = B - D - std::trunc(30.6001 * E) + f;
+  double C = TruncWhole((B - 122.1) / 365.25);
+  double D = TruncWhole(365.25 * C);
+  double E = TruncWhole((B - D) / 30.6001);
+  double dayf = B - D - TruncWhole(30.6001 * E) + f;
   CalDate r;
-  r.Day = static_cast<int32_t>(std::trunc(dayf));
-  r.Month = static_cast<int32_t>(E < 13.5 ? E - 1 : E - 13);
-  r.Year = static_cast<int32_t>(r.Month > 2.5 ? C - 4716 : C - 4715);
-  r.Hours = (dayf - std::trunc(dayf)) * 24.0;
+  r.Day = TruncToInt(dayf);
+  r.Month = WholeToInt(E < 13.5 ? E - 1 : E - 13);
+  r.Year = WholeToInt(r.Month > 2.5 ? C - 4716 : C - 4715);
+  r.Hours = (dayf - TruncWhole(dayf)) * 24.0;
   return r;
 }
 

@@ -21,6 +21,7 @@
 #include "textutil.h"
 #include "timezone.h"
 #include "voc.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -57,7 +58,7 @@ void ComputeDay(bool withSignChange) {
   r.Phases.AgeAtMidnightDays = MoonAge(false);
   double age = MoonAge(true);
   r.Moon.AgeNowDays = age;
-  r.Moon.Age = static_cast<int32_t>(std::floor(age));
+  r.Moon.Age = FloorToInt(age);
 
   // The Moon now: sign, constellation, Via Combusta, void of course, lunar mansion.
   MoonPlace place = MoonPlaceAt(g.DecimalHours);

@@ -8,6 +8,7 @@
 #include "calendar.h"
 #include "state.h"
 #include "timezone.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -111,7 +112,7 @@ MoonPosition MoonPositionAtLocal(int32_t month, int32_t day, int32_t year, doubl
 }
 
 MoonPosition MoonPositionAt(double localHours) {
-  return MoonPositionAtLocal(g.JdMonth, static_cast<int32_t>(g.JdDay), g.JdYear, localHours,
+  return MoonPositionAtLocal(g.JdMonth, TruncToInt(g.JdDay), g.JdYear, localHours,
                              Zone.OffsetHours, DaylightHoursNow());
 }
 

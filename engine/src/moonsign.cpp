@@ -6,6 +6,7 @@
 #include "moonpos.h"
 #include "state.h"
 #include "warnlog.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -66,7 +67,7 @@ double CheckedLongitude(double lon) {
 // The band (0-11 or 0-13) of a longitude already in 0-360.
 int BandOf(double lon, BandKind kind) {
   if (kind == BandKind::Sign) {
-    int i = static_cast<int>(std::floor(lon / 30.0));
+    int i = FloorToInt(lon / 30.0);
     if (i > 11) i = 11;
     if (i < 0) i = 0;
     return i;
@@ -87,20 +88,20 @@ Classification ClassifyWith(double lon, BandKind kind, bool threeLetter, const S
     c.Index = i + 1;
     c.Name = Replace(threeLetter ? kSignShort[i] : kSignNames[i], threeLetter, st);
     c.CommonName = kSignCommon[i];
-    c.Degree = static_cast<int32_t>(std::trunc(lon - 30.0 * i));
+    c.Degree = TruncToInt(lon - 30.0 * i);
     c.Width = 30;
     c.Glyph = static_cast<char>(st.AriesGlyph + i);
   } else {
     c.Index = i + 1;
     c.Name = Replace(threeLetter ? kConstShort[i] : kConstNames[i], threeLetter, st);
     c.CommonName = kConstCommon[i];
-    c.Degree = static_cast<int32_t>(std::trunc(lon - kConstellationBounds[i]));
+    c.Degree = TruncToInt(lon - kConstellationBounds[i]);
     c.Width = kConstellationBounds[i + 1] - kConstellationBounds[i];
     c.Glyph = kConstGlyph[i] < 0 ? st.OphiuchusGlyph : static_cast<char>(st.AriesGlyph + kConstGlyph[i]);
   }
-  c.CommonName = c.CommonName.substr(0, 14);
-  c.Name = c.Name.substr(0, 16);
-  c.Percent = static_cast<int32_t>(std::trunc(static_cast<double>(c.Degree) / c.Width * 100.0));
+  if (c.CommonName.size() > 14) c.CommonName.resize(14);
+  if (c.Name.size() > 16) c.Name.resize(16);
+  c.Percent = TruncToInt(static_cast<double>(c.Degree) / c.Width * 100.0);
   return c;
 }
 
@@ -124,7 +125,7 @@ MoonPlace MoonPlaceOf(double longitude) {
   SignStyle st = SignStyleFromSettings();
   p.Sign = ClassifyWith(longitude, BandKind::Sign, false, st);
   p.Constellation = ClassifyWith(longitude, BandKind::Constellation, false, st);
-  p.SameName = p.Sign.Name.substr(0, 3) == p.Constellation.Name.substr(0, 3);
+  p.SameName = p.Sign.Name.compare(0, 3, p.Constellation.Name, 0, 3) == 0;
   p.ViaCombusta = InViaCombusta(longitude);
   return p;
 }

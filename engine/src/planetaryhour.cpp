@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "state.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -50,7 +51,7 @@ PlanetaryHour PlanetaryHourWith(int w, const DayWindow& day, double daylight, do
   } else {
     n = FirstNightHourPlanet(w - 1) + (c + 24.0 - sunset) / nightHour;
   }
-  int k = static_cast<int>(std::trunc(n));
+  int k = TruncToInt(n);
   while (k > 7) k -= 7;
   if (k < 1) k = 1;
   const Planet& p = PlanetOfHour(k);

@@ -11,6 +11,7 @@
 #include "state.h"
 #include "timetext.h"
 #include "timezone.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -106,7 +107,7 @@ const Helio& EarthOf(double days) {
 PlanetPlace PlanetPosition(int planet, int32_t month, int32_t day, int32_t year) {
   PlanetPlace p;
   if (planet < 0 || planet >= kPlanetCount) return p;
-  double days = std::trunc(JulianDay(month, day, year) - 2444238.5);
+  double days = TruncWhole(JulianDay(month, day, year) - 2444238.5);
   const Helio& e = EarthOf(days);
   Helio h = HelioOf(kElements[planet], days);
   double L = e.L, R = e.R;

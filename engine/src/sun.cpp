@@ -8,6 +8,7 @@
 #include "state.h"
 #include "timetext.h"
 #include "timezone.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -32,7 +33,7 @@ SunEventCalc SunEvent(int32_t N, double lonW, double lat, double z, bool rising,
   c.L = Norm360(c.M + 1.916 * std::sin(c.M * kRad) + 0.020 * std::sin(2 * c.M * kRad) + 282.634);
   double ra = std::atan(0.91746 * std::tan(c.L * kRad)) / kRad;
   ra = Norm360(ra);
-  double lq = std::floor(c.L / 90.0) * 90.0, rq = std::floor(ra / 90.0) * 90.0;
+  double lq = FloorWhole(c.L / 90.0) * 90.0, rq = FloorWhole(ra / 90.0) * 90.0;
   c.RA = ra + (lq - rq);
   c.SinDec = 0.39782 * std::sin(c.L * kRad);
   double cosDec = std::cos(std::asin(c.SinDec));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "state.h"
+#include "wholes.h"
 
 namespace kev {
 
@@ -15,9 +16,9 @@ HourMinute SplitHours(double hours, bool rounded) {
   if (hours >= 24.0) hours = std::fmod(hours, 24.0);
   if (hours < 0) hours = std::fmod(hours, 24.0) + 24.0;
   HourMinute r;
-  r.Hour = static_cast<int>(std::trunc(hours));
+  r.Hour = TruncToInt(hours);
   double m = (hours - r.Hour) * 60.0;
-  r.Minute = static_cast<int>(rounded ? std::floor(m + 0.5) : std::trunc(m));
+  r.Minute = rounded ? WholeToInt(FloorWhole(m + 0.5)) : TruncToInt(m);
   if (r.Minute >= 60) {
     r.Minute = 0;
     r.Hour += 1;

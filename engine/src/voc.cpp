@@ -1,5 +1,6 @@
 #include "voc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -272,38 +273,49 @@ struct VocCache {
   uint32_t ZoneGeneration = 0;
   int32_t StandardBias = 0, DaylightAmount = 0;
   std::vector<VocPeriodTimes> Times;
-  // The start and end of every period VoidNowOver would look at, in order; Bad: one of them is
-  // a bad moment (then VoidNowOver runs, for its warnings).
-  std::vector<double> Spans;
+  // The periods VoidNowOver would look at, as spans sorted by start with the latest end among
+  // each start and those before it; Bad: one of them has a bad moment (then VoidNowOver runs,
+  // for its warnings).
+  struct Span {
+    double Start, End;
+  };
+  std::vector<Span> Spans;
+  std::vector<double> LatestEnd;
   bool SpansHaveBad = false;
 };
 VocCache g_voc;
 
 void FillSpans(VocCache& c) {
   c.Spans.clear();
+  c.LatestEnd.clear();
   c.SpansHaveBad = false;
   int counted = 0;
   for (size_t i = 0; i < c.File.Periods.size() && i < c.Times.size(); ++i) {
     const VocPeriodTimes& t = c.Times[i];
     if (t.Empty) continue;
     if (++counted > kVocMaxPeriods) break;
-    if (t.Bad) {
+    if (t.Bad || std::isnan(t.Start) || std::isnan(t.End)) {
       c.SpansHaveBad = true;
       continue;
     }
-    c.Spans.push_back(t.Start);
-    c.Spans.push_back(t.End);
+    c.Spans.push_back({t.Start, t.End});
   }
+  std::sort(c.Spans.begin(), c.Spans.end(), [](const VocCache::Span& a, const VocCache::Span& b) {
+    return a.Start < b.Start;
+  });
+  for (const VocCache::Span& s : c.Spans)
+    c.LatestEnd.push_back(c.LatestEnd.empty() ? s.End : std::max(c.LatestEnd.back(), s.End));
 }
 
-// VoidNowOver over the spans of periods without a bad moment.
-VoidNowResult VoidNowOverSpans(const std::vector<double>& spans, double now, int32_t signDegree) {
+// VoidNowOver over the spans: void when a span holds the moment, out of date when none starts
+// after it.
+VoidNowResult VoidNowOverSpans(const VocCache& c, double now, int32_t signDegree) {
   VoidNowResult r{0, 1};
-  for (size_t i = 0; i + 1 < spans.size(); i += 2) {
-    double start = spans[i], end = spans[i + 1];
-    if (start <= now && now < end) r.VoidNow = 1;
-    if (start > now) r.OutOfDate = 0;
-  }
+  auto after = std::upper_bound(c.Spans.begin(), c.Spans.end(), now,
+                                [](double t, const VocCache::Span& s) { return t < s.Start; });
+  size_t started = static_cast<size_t>(after - c.Spans.begin());
+  if (started > 0 && now < c.LatestEnd[started - 1]) r.VoidNow = 1;
+  if (!c.Spans.empty() && c.Spans.back().Start > now) r.OutOfDate = 0;
   if (signDegree == 0) r.VoidNow = 0;
   if (signDegree == 29) r.VoidNow = 1;
   return r;
@@ -353,7 +365,7 @@ int32_t VoidNowOfDay(int32_t signDegree) {
   VocEnv env = MachineVocEnv();
   const std::vector<VocPeriodTimes>& times = CachedTimes(env);
   VoidNowResult r = g_voc.SpansHaveBad ? VoidNowOver(g_voc.File, times, env, signDegree)
-                                       : VoidNowOverSpans(g_voc.Spans, env.Now, signDegree);
+                                       : VoidNowOverSpans(g_voc, env.Now, signDegree);
   e.VoidNow = r.VoidNow;
   e.TableOutOfDate = r.OutOfDate;
   return r.OutOfDate;

@@ -131,6 +131,33 @@ TEST_F(RecalcCaches, VoidOfCourseFileReplacedRemovedAndRecreated) {
   EXPECT_EQ(d.VoidNow, 0);
 }
 
+// Periods out of order and overlapping: a long period that holds noon comes after later-starting
+// short ones that ended before it; then only ended periods. The void-now answer agrees with the
+// table's own walk over the file.
+TEST_F(RecalcCaches, VoidNowOverPeriodsOutOfOrderAndOverlapping) {
+  struct Case {
+    const char* Periods;
+    int32_t VoidNow, OutOfDate;
+  } cases[] = {
+      {"1/9/2024 1:00 AM\r\n1/9/2024 3:00 AM\r\n\r\n1/6/2024 1:00 AM\r\n1/6/2024 2:00 AM\r\n\r\n"
+       "1/5/2024 1:00 AM\r\n1/7/2024 1:00 AM\r\n\r\n1/6/2024 3:00 AM\r\n1/6/2024 4:00 AM\r\n\r\n",
+       1, 0},
+      {"1/6/2024 1:00 AM\r\n1/6/2024 2:00 AM\r\n\r\n1/4/2024 1:00 AM\r\n1/4/2024 2:00 AM\r\n\r\n", 0, 1},
+      {"1/7/2024 1:00 AM\r\n1/7/2024 2:00 AM\r\n\r\n1/6/2024 4:00 PM\r\n1/6/2024 4:59 PM\r\n\r\n", 0, 0},
+      {"1/6/2024 4:59 PM\r\n1/6/2024 5:01 PM\r\n\r\n", 1, 1},
+  };
+  int minutes = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Periods);
+    Write(std::string("0\r\nMixed\r\n2024/01\r\n") + c.Periods, minutes++);
+    MoonMain(0);
+    VocView v = FetchVoc();
+    EXPECT_EQ(v.VoidNow, c.VoidNow);
+    EXPECT_EQ(v.VoidNow, v.InProgress);
+    EXPECT_EQ(v.OutOfDate, c.OutOfDate);
+  }
+}
+
 TEST_F(RecalcCaches, ZoneChangedBetweenTwoRecalculations) {
   // A full moon in July: its local time moves with the zone's bias and with its daylight rule.
   ZoneInfo eastern;
