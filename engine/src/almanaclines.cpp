@@ -15,8 +15,6 @@ constexpr size_t kAlmanacCut = 80;  // working copy of an almanac line
 constexpr size_t kTaskbarCut = 90;
 constexpr size_t kPanelCut = 80;
 
-std::string Cut(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
-
 std::string WithoutFirst(std::string s, char c) {
   size_t at = s.find(c);
   if (at != std::string::npos) s.erase(at, 1);
@@ -97,12 +95,12 @@ PhaseTexts BuildPhaseTexts(const DayFacts& f) {
     }
   }
   t.PhaseName = p;
-  t.Almanac = Cut(t.Almanac, kAlmanacCut);
-  t.Short = Cut(t.Short, kTaskbarCut);
-  t.Long1 = Cut(t.Long1, kTaskbarCut);
-  t.Long2 = Cut(t.Long2, kTaskbarCut);
-  t.Panel0 = Cut(t.Panel0, kPanelCut);
-  t.Panel1 = Cut(t.Panel1, kPanelCut);
+  t.Almanac = Cut(std::move(t.Almanac), kAlmanacCut);
+  t.Short = Cut(std::move(t.Short), kTaskbarCut);
+  t.Long1 = Cut(std::move(t.Long1), kTaskbarCut);
+  t.Long2 = Cut(std::move(t.Long2), kTaskbarCut);
+  t.Panel0 = Cut(std::move(t.Panel0), kPanelCut);
+  t.Panel1 = Cut(std::move(t.Panel1), kPanelCut);
   return t;
 }
 
@@ -134,25 +132,25 @@ SignTexts BuildSignTexts(const DayFacts& f) {
   const std::string cd = Deg(c.Degree), cx = OrdinalSuffix(c.Degree);
   const std::string sg(1, s.Glyph), cg(1, c.Glyph);
   if (f.SameName) {
-    t.Almanac3 = "Moon in {" + sd + sx + "{ degree of the Sign, and {" + cd + cx + "{ degree";
-    t.Almanac4 = "of the Constellation of |" + cg + "| ~" + s.Name + ",{ the ~" + s.CommonName + ".~";
+    t.Almanac3 = Joined({"Moon in {", sd, sx, "{ degree of the Sign, and {", cd, cx, "{ degree"});
+    t.Almanac4 = Joined({"of the Constellation of |", cg, "| ~", s.Name, ",{ the ~", s.CommonName, ".~"});
   } else {
-    t.Almanac3 = "Moon in {" + sd + sx + "{ degree of the Sign |" + sg + "| ~" + s.Name + ",~ the ~" +
-                 s.CommonName + ";~";
-    t.Almanac4 = "also in {" + cd + cx + "{ deg. of the Constellation |" + cg + "| ~" + c.Name +
-                 ",~ the ~" + c.CommonName + ".~";
+    t.Almanac3 = Joined({"Moon in {", sd, sx, "{ degree of the Sign |", sg, "| ~", s.Name, ",~ the ~",
+                         s.CommonName, ";~"});
+    t.Almanac4 = Joined({"also in {", cd, cx, "{ deg. of the Constellation |", cg, "| ~", c.Name, ",~ the ~",
+                         c.CommonName, ".~"});
   }
-  t.Almanac3 = Cut(t.Almanac3, kAlmanacCut);
-  t.Almanac4 = Cut(t.Almanac4, kAlmanacCut);
-  t.Short3 = Cut("Moon's Sign: \r\n" + sd + "\xB0 " + s.Name + ", the " + s.CommonName + ".", kTaskbarCut);
-  t.Short4 = Cut("Moon's Constellation: \r\n" + cd + "\xB0 " + c.Name + ", the " + c.CommonName + ".",
-                 kTaskbarCut);
-  t.Long4 = Cut("Moon in " + c.Name + ".", kTaskbarCut);
-  t.Long5 = Cut("Constellation: " + cd + "\xB0 " + c.Name + ", the " + c.CommonName + ".", kTaskbarCut);
-  t.Long6 = Cut("Moon in " + s.Name + ".", kTaskbarCut);
-  t.Long7 = Cut("Sign: " + sd + "\xB0 " + s.Name + ", the " + s.CommonName + ".", kTaskbarCut);
-  t.Panel3 = Cut("Moon's Constellation: " + cd + "\xB0 " + c.Name + ".", kPanelCut);
-  t.Panel4 = Cut("Moonsign: " + sd + "\xB0 " + s.Name + ".", kPanelCut);
+  t.Almanac3 = Cut(std::move(t.Almanac3), kAlmanacCut);
+  t.Almanac4 = Cut(std::move(t.Almanac4), kAlmanacCut);
+  t.Short3 = Cut(Joined({"Moon's Sign: \r\n", sd, "\xB0 ", s.Name, ", the ", s.CommonName, "."}), kTaskbarCut);
+  t.Short4 =
+      Cut(Joined({"Moon's Constellation: \r\n", cd, "\xB0 ", c.Name, ", the ", c.CommonName, "."}), kTaskbarCut);
+  t.Long4 = Cut(Joined({"Moon in ", c.Name, "."}), kTaskbarCut);
+  t.Long5 = Cut(Joined({"Constellation: ", cd, "\xB0 ", c.Name, ", the ", c.CommonName, "."}), kTaskbarCut);
+  t.Long6 = Cut(Joined({"Moon in ", s.Name, "."}), kTaskbarCut);
+  t.Long7 = Cut(Joined({"Sign: ", sd, "\xB0 ", s.Name, ", the ", s.CommonName, "."}), kTaskbarCut);
+  t.Panel3 = Cut(Joined({"Moon's Constellation: ", cd, "\xB0 ", c.Name, "."}), kPanelCut);
+  t.Panel4 = Cut(Joined({"Moonsign: ", sd, "\xB0 ", s.Name, "."}), kPanelCut);
   return t;
 }
 

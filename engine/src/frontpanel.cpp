@@ -4,6 +4,7 @@
 
 #include "seams.h"
 #include "state.h"
+#include "textutil.h"
 #include "timetext.h"
 #include "warnlog.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 constexpr size_t kSourceWidth = 80;
 constexpr size_t kPanelWidth = 20;
-
-std::string Cut(std::string s, size_t n) {
-  if (s.size() > n) s.resize(n);
-  return s;
-}
 
 std::string ClockTextStyle0(double hours) { return ClockText(0, hours); }
 

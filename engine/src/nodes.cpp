@@ -5,6 +5,7 @@
 
 #include "moonsign.h"
 #include "state.h"
+#include "textutil.h"
 
 namespace kev {
 
@@ -97,12 +98,12 @@ NodeTexts NodeTextsWith(double a, double b, double p, double q, int style, char 
   ss.CrabTerm = crabTerm.empty() ? std::string("Crabba") : crabTerm;
   Classification c = ClassifyWith(mean, BandKind::Sign, false, ss);
   std::string deg = std::to_string(c.Degree);
-  t.Plain = std::string(asc) + " is at " + deg + "\xB0 " + c.Name + ",";
+  t.Plain = Joined({asc, " is at ", deg, "\xB0 ", c.Name, ","});
   if (ascGlyph == '\x01')
-    t.Glyph = std::string(asc) + " is at ~" + deg + "\xB0 " + c.Name + ",~";
+    t.Glyph = Joined({asc, " is at ~", deg, "\xB0 ", c.Name, ",~"});
   else
-    t.Glyph = std::string(asc) + " {" + std::string(1, ascGlyph) + "{" + " is at ~" + deg + "\xB0 " + c.Name + ",~";
-  t.Short = "Asc. Node: " + deg + "\xB0 " + c.Name.substr(0, 3) + ".";
+    t.Glyph = Joined({asc, " {", std::string_view(&ascGlyph, 1), "{", " is at ~", deg, "\xB0 ", c.Name, ",~"});
+  t.Short = Joined({"Asc. Node: ", deg, "\xB0 ", std::string_view(c.Name).substr(0, 3), "."});
   t.Mark = c.Degree;
   t.SignIndex = c.Index;
   return t;

@@ -206,11 +206,13 @@ std::vector<std::string> PlanetLinesFor(const PlanetNight nights[kPlanetCount],
       if (n.Group != group) continue;
       if (first) lines.push_back(kHeaders[group]);
       first = false;
-      std::string line = kTemplates[p];
+      std::string line;
+      line.reserve(80);
+      line = kTemplates[p];
       line.insert(line.find("in ") + 3, signNames[p]);
-      if (n.RiseAtNight) line += "Rises: " + clockText(n.Times.Rise + daylightHours);
-      if (n.TransitAtNight) line += " Souths: " + clockText(n.Times.Transit + daylightHours);
-      if (n.SetAtNight) line += " Sets: " + clockText(n.Times.Set + daylightHours);
+      if (n.RiseAtNight) line.append("Rises: ").append(clockText(n.Times.Rise + daylightHours));
+      if (n.TransitAtNight) line.append(" Souths: ").append(clockText(n.Times.Transit + daylightHours));
+      if (n.SetAtNight) line.append(" Sets: ").append(clockText(n.Times.Set + daylightHours));
       while (!line.empty() && line.back() == ' ') line.pop_back();
       lines.push_back(line);
     }
