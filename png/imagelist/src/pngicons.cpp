@@ -105,15 +105,11 @@ uint8_t IconAlphaAt(const TPngPicture& png, int x, int y) {
   return 255;
 }
 
-HICON AlphaIconFromPng(TPngPicture* png) {
+void WriteAlphaPixels(TPngPicture* png, uint8_t* pixels, int stripWidth, int left) {
   const int w = png->Width(), h = png->Height();
-  void* bits = nullptr;
-  cl::TGdiBitmap color(AlphaSection(w, h, &bits));
-  if (!color.Get() || !bits) return nullptr;
-  auto* pixels = static_cast<uint8_t*>(bits);
   for (int r = 0; r < h; ++r) {
     const int y = h - 1 - r;
-    uint8_t* row = pixels + size_t(r) * size_t(w) * 4;
+    uint8_t* row = pixels + (size_t(r) * size_t(stripWidth) + size_t(left)) * 4;
     for (int x = 0; x < w; ++x) {
       const TPngColor c = png->ReadPixel(x, y);
       row[x * 4 + 0] = uint8_t(c >> 16);
@@ -122,10 +118,32 @@ HICON AlphaIconFromPng(TPngPicture* png) {
       row[x * 4 + 3] = IconAlphaAt(*png, x, y);
     }
   }
+}
+
+HICON AlphaIconFromPng(TPngPicture* png) {
+  const int w = png->Width(), h = png->Height();
+  void* bits = nullptr;
+  cl::TGdiBitmap color(AlphaSection(w, h, &bits));
+  if (!color.Get() || !bits) return nullptr;
+  WriteAlphaPixels(png, static_cast<uint8_t*>(bits), w, 0);
   cl::TGdiBitmap mask(CreateBitmap(w, h, 1, 1, nullptr));
   if (!mask.Get()) return nullptr;
   FillBitmap(mask.Get(), w, h, BLACKNESS);
   return IconOf(color.Get(), mask.Get());
+}
+
+bool AddAlphaStrip(HIMAGELIST list, const std::vector<TPngPicture*>& pngs, int width, int height) {
+  if (pngs.empty()) return true;
+  const int stripWidth = width * int(pngs.size());
+  void* bits = nullptr;
+  cl::TGdiBitmap color(AlphaSection(stripWidth, height, &bits));
+  if (!color.Get() || !bits) return false;
+  for (size_t i = 0; i < pngs.size(); ++i)
+    WriteAlphaPixels(pngs[i], static_cast<uint8_t*>(bits), stripWidth, int(i) * width);
+  cl::TGdiBitmap mask(CreateBitmap(stripWidth, height, 1, 1, nullptr));
+  if (!mask.Get()) return false;
+  FillBitmap(mask.Get(), stripWidth, height, BLACKNESS);
+  return ImageList_Add(list, color.Get(), mask.Get()) >= 0;
 }
 
 HICON MaskedIconFromPng(TPngPicture* png, cl::TColor background) {

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
+#include <vector>
 
 #include "classlib/color.h"
 #include "pngpicture.h"
@@ -23,6 +26,12 @@ DWORD CommonControlsVersion();
 HICON PngToIcon(TPngPicture* png, cl::TColor background, DWORD comctlVersion);
 HICON PngToIcon(TPngPicture* png, cl::TColor background);
 HICON AlphaIconFromPng(TPngPicture* png);
+// The pixels of an alpha icon of png written into a bottom-up 32-bit strip stripWidth wide,
+// from column left on.
+void WriteAlphaPixels(TPngPicture* png, uint8_t* pixels, int stripWidth, int left);
+// Adds the PNGs (each width x height) to the list as the alpha icons would add them, in one
+// strip with a black mask; false when the strip could not be made or added.
+bool AddAlphaStrip(HIMAGELIST list, const std::vector<TPngPicture*>& pngs, int width, int height);
 HICON MaskedIconFromPng(TPngPicture* png, cl::TColor background);
 // A fully transparent icon of the size.
 HICON BlankIcon(int width, int height);

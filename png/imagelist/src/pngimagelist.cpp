@@ -238,14 +238,38 @@ void TPngImageList::InsertIconAt(int index, HICON icon) {
   }
 }
 
+bool TPngImageList::AddAsAlphaStrip(HIMAGELIST himl) {
+  if (pngfn::CommonControlsVersion() < pngfn::kAlphaIconVersion) return false;
+  std::vector<TPngPicture*> pngs;
+  std::vector<std::unique_ptr<TPngPicture>> disabled;
+  for (int i = 0; i < pngImages_->Count(); ++i) {
+    TPngPicture* png = pngImages_->Items(i)->PngImage();
+    if (!png || !png->HasHeader() || png->Width() != Width() || png->Height() != Height()) return false;
+    if (!enabledImages_ && pngOptions_ != 0) {
+      auto temp = std::make_unique<TPngPicture>();
+      temp->Assign(png);
+      if (pngOptions_ & pngBlendOnDisabled) BlendPngImage(*temp, 127);
+      if (pngOptions_ & pngGrayscaleOnDisabled) GrayPngImage(*temp, 255);
+      png = temp.get();
+      disabled.push_back(std::move(temp));
+    }
+    pngs.push_back(png);
+  }
+  return pngfn::AddAlphaStrip(himl, pngs, Width(), Height());
+}
+
 void TPngImageList::RebuildSystemList() {
   if (updateCount_ > 0) return;
   HIMAGELIST himl = ImageList_Create(Width(), Height(), (Masked() ? ILC_MASK : 0) | ILC_COLOR32, 0, AllocBy());
   if (!himl) throw cl::EInvalidOperation("Error creating image list");
   try {
-    for (int i = 0; i < pngImages_->Count(); ++i) {
-      cl::TIconHandle icon(ItemIcon(pngImages_->Items(i)));
-      ImageList_ReplaceIcon(himl, -1, icon.Get());
+    // Alpha images of the list's size go in at once; one icon each otherwise.
+    if (!AddAsAlphaStrip(himl)) {
+      ImageList_RemoveAll(himl);
+      for (int i = 0; i < pngImages_->Count(); ++i) {
+        cl::TIconHandle icon(ItemIcon(pngImages_->Items(i)));
+        ImageList_ReplaceIcon(himl, -1, icon.Get());
+      }
     }
   } catch (...) {
     ImageList_Destroy(himl);

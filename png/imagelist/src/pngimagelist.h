@@ -89,6 +89,8 @@ class TPngImageList : public cl::TImageList {
 
   // Builds the system list again from the collection (nothing while an update is open).
   virtual void RebuildSystemList();
+  // Adds every item as one alpha strip when each is an alpha image of the list's size.
+  bool AddAsAlphaStrip(HIMAGELIST himl);
   void BeginPngUpdate() { ++updateCount_; }
   void EndPngUpdate(bool rebuild);
   int PngUpdateCount() const { return updateCount_; }

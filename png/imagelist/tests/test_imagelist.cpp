@@ -99,6 +99,59 @@ TEST(PngImageList, NineteenResourcesInOneUpdateRebuildOnce) {
   }
 }
 
+// The pixels and mask of one system image, read from the list's own bitmaps.
+std::vector<uint32_t> SystemImageBits(HIMAGELIST himl, int index) {
+  IMAGEINFO info{};
+  EXPECT_TRUE(ImageList_GetImageInfo(himl, index, &info));
+  std::vector<uint32_t> out;
+  for (HBITMAP b : {info.hbmImage, info.hbmMask}) {
+    if (!b) continue;
+    BITMAP bm{};
+    GetObject(b, sizeof bm, &bm);
+    auto px = testpng::Bits32(b, bm.bmWidth, bm.bmHeight);
+    for (int y = info.rcImage.top; y < info.rcImage.bottom; ++y)
+      for (int x = info.rcImage.left; x < info.rcImage.right; ++x) out.push_back(px[size_t(y) * bm.bmWidth + x]);
+  }
+  return out;
+}
+
+// A rebuild adds images of the list's size in one strip; the list holds what one alpha icon per
+// image gives, enabled and faded alike, and a picture of another size still goes in as an icon.
+TEST(PngImageList, OneStripHoldsWhatAnIconPerImageHolds) {
+  for (bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled ? "enabled" : "disabled");
+    TPngImageList list(nullptr);
+    list.SetWidth(32);
+    list.SetHeight(32);
+    list.SetEnabledImages(enabled);
+    list.SetPngOptions(TPngOptions(pngBlendOnDisabled | pngGrayscaleOnDisabled));
+    FillFromResources(list);
+    HIMAGELIST expected = ImageList_Create(32, 32, (list.Masked() ? ILC_MASK : 0) | ILC_COLOR32, 0, 4);
+    for (int i = 0; i < 19; ++i) {
+      TPngPicture temp;
+      temp.Assign(list.PngImages()->Items(i)->PngImage());
+      if (!enabled) {
+        BlendPngImage(temp, 127);
+        GrayPngImage(temp, 255);
+      }
+      HICON icon = pngfn::AlphaIconFromPng(&temp);
+      ImageList_ReplaceIcon(expected, -1, icon);
+      DestroyIcon(icon);
+    }
+    ASSERT_EQ(ImageList_GetImageCount(list.Handle()), 19);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(SystemImageBits(list.Handle(), i), SystemImageBits(expected, i)) << i;
+    ImageList_Destroy(expected);
+  }
+  TPngImageList mixed(nullptr);
+  mixed.SetWidth(32);
+  mixed.SetHeight(32);
+  AddSolid(mixed, 200, 10, 10);
+  auto small = testpng::Solid(16, 16, 10, 200, 10, 255);
+  mixed.PngImages()->AddItem()->SetPngImage(small.get());
+  EXPECT_EQ(ImageList_GetImageCount(mixed.Handle()), 2);
+  EXPECT_EQ(SystemCentre(mixed, 0), cl::RGBColor(200, 10, 10));
+}
+
 TEST(PngImageList, DrawsAsThePngBlendsOverAKnownBackground) {
   TPngImageList list(nullptr);
   auto png = testpng::FromResource("ALPHA16");
