@@ -11,7 +11,11 @@ function(kev_write_defs table dll_def import_def)
     string(APPEND dll "  ${name}@${bytes} @${ord}\n")
     string(APPEND imp "  ${name}@${bytes} @${ord} NONAME\n")
   endforeach()
-  file(WRITE ${dll_def} "${dll}")
-  file(WRITE ${import_def} "${imp}")
+  # Written through a copy that only replaces a file whose text changed: a configure run does not
+  # make the library and everything that links it out of date.
+  file(WRITE ${dll_def}.new "${dll}")
+  file(WRITE ${import_def}.new "${imp}")
+  configure_file(${dll_def}.new ${dll_def} COPYONLY)
+  configure_file(${import_def}.new ${import_def} COPYONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
 endfunction()
