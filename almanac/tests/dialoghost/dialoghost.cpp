@@ -21,6 +21,7 @@
 
 #include "classlib/forms.h"
 #include "classlib/graphics.h"
+#include "classlib/comctrls.h"
 #include "classlib/stdctrls.h"
 #include "app/orviaform.h"
 #include "drawing/glyphfont.h"
@@ -28,6 +29,7 @@
 #include "library/kevrant_api.h"
 #include "library/results.h"
 #include "transfer/handheldcmd.h"
+#include "winharness.h"
 
 namespace {
 
@@ -47,6 +49,34 @@ void SignAttributesOn(TOrviaForm& f, int month, int day, int year, uint8_t page)
   f.SignAttributesClick(nullptr);
 }
 
+void ReportDialogs(TOrviaForm& main);
+
+// The cache files are written in about a second: the host reports its progress window itself, with
+// a snapshot, at the first step the window shows, from a timer that the export's message pumping
+// runs (a report asked from outside could come after the window is gone).
+TOrviaForm* g_watched = nullptr;
+
+void CALLBACK ExportProgressTick(HWND, UINT, UINT_PTR id, DWORD) {
+  if (!g_watched) return;
+  for (int i = 0; i < g_watched->ComponentCount(); ++i) {
+    auto* form = dynamic_cast<cl::TCustomForm*>(g_watched->Components(i));
+    if (!form || form->Name() != "ExportProgForm" || !form->HandleAllocated() || !IsWindowVisible(form->Handle()))
+      continue;
+    auto* bar = dynamic_cast<cl::TProgressBar*>(form->FindComponent("ExportProgBar"));
+    if (!bar || bar->Position() <= 0) return;
+    KillTimer(nullptr, id);
+    ReportDialogs(*g_watched);
+    harness::SaveWindow(form->Handle(), kev::GetModulePath(nullptr) + "export-progress.png");
+    g_watched = nullptr;
+    return;
+  }
+}
+
+void WatchExportProgress(TOrviaForm& form) {
+  g_watched = &form;
+  SetTimer(nullptr, 0, 10, ExportProgressTick);
+}
+
 const TDialogEntry kDialogs[] = {
     {"options", [](TOrviaForm& f) { f.Options1Click(nullptr); }},
     {"voc", [](TOrviaForm& f) { f.MoonVoidofCourseTable1Click(nullptr); }},
@@ -61,7 +91,7 @@ const TDialogEntry kDialogs[] = {
     {"sign-sun-august", [](TOrviaForm& f) { SignAttributesOn(f, 8, 5, 2026, 4); }},
     {"sign-sun-taurus", [](TOrviaForm& f) { SignAttributesOn(f, 5, 1, 2026, 4); }},
     {"sign-cover", [](TOrviaForm& f) { SignAttributesOn(f, 8, 5, 2026, 0); }},
-    {"cachefiles", [](TOrviaForm& f) { orvia::WriteDatatoFiles1Click(f); }},
+    {"cachefiles", [](TOrviaForm& f) { WatchExportProgress(f); orvia::WriteDatatoFiles1Click(f); }},
     {"weblinks", [](TOrviaForm& f) {
        f.VeltranePage1Click(nullptr);
        f.QuorvexLabsClick(nullptr);
@@ -110,6 +140,7 @@ void ReportDialogs(TOrviaForm& main) {
       if (!c) continue;
       std::string detail;
       if (auto* image = dynamic_cast<cl::TImage*>(c)) detail = PictureName(image);
+      else if (auto* bar = dynamic_cast<cl::TProgressBar*>(c)) detail = std::to_string(bar->Position());
       else if (auto* label = dynamic_cast<cl::TLabel*>(c))
         detail = label->Font().Name() + "@" + std::to_string(label->Left()) + "+" + std::to_string(label->Width()) +
                  "/" + std::to_string(c->Parent() ? c->Parent()->ClientWidth() : 0);

@@ -311,16 +311,15 @@ H wait-visible TAstroAttribForm '*' 3000 >/dev/null 2>&1 && fail "a sign dialog 
 stop_host
 # ---- Export progress: the cache files written into the program folder, with their progress window ----
 start_host cachefiles
+rm -f "$APP/dialog-report.txt" "$APP/export-progress.png"
 P=$(H wait-visible TExportProgForm "Creating Cache Files" 20000) || fail "no progress window"
-BAR=$(H child "$P" TProgressBar 0)
-FIRST=$(H send "$BAR" 0x408 0 0)  # PBM_GETPOS
-rm -f "$APP/dialog-report.txt"
-H broadcast OrviaDialogHostReport 0 0 >/dev/null
-shot "$P" export-progress
-for _ in $(seq 1 50); do [ -s "$APP/dialog-report.txt" ] && break; sleep 0.1; done
+# The host reports the window and saves its picture at the first step it shows.
+for _ in $(seq 1 100); do [ -s "$APP/dialog-report.txt" ] && [ -s "$APP/export-progress.png" ] && break; sleep 0.1; done
+cp "$APP/export-progress.png" "$ART/export-progress.png" 2>/dev/null || fail "no picture of the progress window"
 YEAR=$(date +%Y)
 grep -q "^SyncMsg1|TLabel|Writing Cache Files for $YEAR\.\.\.|" "$APP/dialog-report.txt" || fail "progress message: $(cat "$APP/dialog-report.txt")"
-[ "$FIRST" -gt 0 ] || fail "the bar did not advance"
+FIRST=$(awk -F'|' '$1 == "ExportProgBar" { print $5 }' "$APP/dialog-report.txt")
+[ "${FIRST:-0}" -gt 0 ] || fail "the bar did not advance"
 H gone "$P" 60000 >/dev/null || fail "the progress window stayed"
 for f in PocketHeader.Orvia DailyCache.Orvia PhaseCache.Orvia; do [ -s "$APP/$f" ] || fail "no $f"; done
 stop_host
