@@ -70,11 +70,6 @@ class LineSource {
   size_t pos_ = 0;
 };
 
-std::string Cut60(std::string s) {
-  if (s.size() > 60) s.resize(60);
-  return s;
-}
-
 }  // namespace
 
 VocFileText ParseVocText(std::string_view text) {
@@ -212,7 +207,7 @@ void BuildVocTableOver(const VocFileText& file, const std::vector<VocPeriodTimes
                        const VocEnv& env, VocTableState& st) {
   std::memset(&st.Table, 0, sizeof st.Table);
   auto put = [&](int32_t n, const std::string& text) {
-    SetShort(st.Table.Lines[n - 1].Text, Cut60(text));
+    SetShort(st.Table.Lines[n - 1].Text, Cut(text, 60));
   };
   put(1, file.Header1);
   put(2, BiasText(file.Bias));

@@ -212,15 +212,20 @@ void TPngImageList::EndPngUpdate(bool rebuild) {
   if (rebuild && updateCount_ == 0) RebuildSystemList();
 }
 
+std::unique_ptr<TPngPicture> TPngImageList::DisabledLook(const TPngPicture* png) const {
+  if (enabledImages_ || pngOptions_ == 0) return nullptr;
+  auto temp = std::make_unique<TPngPicture>();
+  temp->Assign(png);
+  if (pngOptions_ & pngBlendOnDisabled) BlendPngImage(*temp, 127);
+  if (pngOptions_ & pngGrayscaleOnDisabled) GrayPngImage(*temp, 255);
+  return temp;
+}
+
 HICON TPngImageList::ItemIcon(TPngImageCollectionItem* item) {
   TPngPicture* png = item ? item->PngImage() : nullptr;
   if (!png || !png->HasHeader()) return pngfn::BlankIcon(Width(), Height());
-  if (enabledImages_ || pngOptions_ == 0) return pngfn::PngToIcon(png, item->Background());
-  TPngPicture temp;
-  temp.Assign(png);
-  if (pngOptions_ & pngBlendOnDisabled) BlendPngImage(temp, 127);
-  if (pngOptions_ & pngGrayscaleOnDisabled) GrayPngImage(temp, 255);
-  return pngfn::PngToIcon(&temp, cl::clNone);
+  std::unique_ptr<TPngPicture> faded = DisabledLook(png);
+  return faded ? pngfn::PngToIcon(faded.get(), cl::clNone) : pngfn::PngToIcon(png, item->Background());
 }
 
 void TPngImageList::AppendIcon(HICON icon) {
@@ -245,13 +250,9 @@ bool TPngImageList::AddAsAlphaStrip(HIMAGELIST himl) {
   for (int i = 0; i < pngImages_->Count(); ++i) {
     TPngPicture* png = pngImages_->Items(i)->PngImage();
     if (!png || !png->HasHeader() || png->Width() != Width() || png->Height() != Height()) return false;
-    if (!enabledImages_ && pngOptions_ != 0) {
-      auto temp = std::make_unique<TPngPicture>();
-      temp->Assign(png);
-      if (pngOptions_ & pngBlendOnDisabled) BlendPngImage(*temp, 127);
-      if (pngOptions_ & pngGrayscaleOnDisabled) GrayPngImage(*temp, 255);
-      png = temp.get();
-      disabled.push_back(std::move(temp));
+    if (std::unique_ptr<TPngPicture> faded = DisabledLook(png)) {
+      png = faded.get();
+      disabled.push_back(std::move(faded));
     }
     pngs.push_back(png);
   }
@@ -265,7 +266,6 @@ void TPngImageList::RebuildSystemList() {
   try {
     // Alpha images of the list's size go in at once; one icon each otherwise.
     if (!AddAsAlphaStrip(himl)) {
-      ImageList_RemoveAll(himl);
       for (int i = 0; i < pngImages_->Count(); ++i) {
         cl::TIconHandle icon(ItemIcon(pngImages_->Items(i)));
         ImageList_ReplaceIcon(himl, -1, icon.Get());

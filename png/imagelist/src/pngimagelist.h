@@ -89,8 +89,6 @@ class TPngImageList : public cl::TImageList {
 
   // Builds the system list again from the collection (nothing while an update is open).
   virtual void RebuildSystemList();
-  // Adds every item as one alpha strip when each is an alpha image of the list's size.
-  bool AddAsAlphaStrip(HIMAGELIST himl);
   void BeginPngUpdate() { ++updateCount_; }
   void EndPngUpdate(bool rebuild);
   int PngUpdateCount() const { return updateCount_; }
@@ -121,8 +119,12 @@ class TPngImageList : public cl::TImageList {
   int AddPng(std::unique_ptr<TPngPicture> png);
   void InsertPng(int index, std::unique_ptr<TPngPicture> png);
   void ReplacePng(int index, std::unique_ptr<TPngPicture> png);
+  // The item's PNG faded as the disabled look asks, or nullptr when it is shown as it is.
+  std::unique_ptr<TPngPicture> DisabledLook(const TPngPicture* png) const;
   // The icon of an item as the system list holds it (blank for an empty PNG).
   HICON ItemIcon(TPngImageCollectionItem* item);
+  // Adds every item as one alpha strip when each is an alpha image of the list's size.
+  bool AddAsAlphaStrip(HIMAGELIST himl);
   void AppendIcon(HICON icon);
   // Puts icon into the system list at index (the images from index on move up one).
   void InsertIconAt(int index, HICON icon);

@@ -9,6 +9,7 @@
 
 #include "support/surface.h"
 #include "support/themegallery.h"
+#include "support/visual_styles.h"
 #include "theme/dkxdefaulttheme.h"
 #include "theme/dkxdefaulttheme_vs.h"
 #include "theme/thememanager.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using dktest::Surface;
-
-void Switch(bool styles) {
-  dk::TDkxThemeManager& m = *dk::ThemeManager();
-  m.EnableVisualStyles = styles;
-  SendMessageA(m.Handle(), WM_THEMECHANGED, 0, 0);  // the theme hears it as a listener
-}
 
 RECT Margins(dk::TDkxTheme& t, int id) {
   RECT m{};
@@ -60,7 +55,7 @@ TEST(DefaultThemeStyles, AnswersFromTheStyleAndTheClassicLookWithTheFlagOff) {
   for (const dktest::TGalleryCell& cell : gallery.Cells)
     EXPECT_TRUE(dktest::TThemeGallery::Painted(*styled, cell.Rect)) << cell.Name;
 
-  Switch(false);
+  dktest::SwitchVisualStyles(false);
   EXPECT_EQ(dk::StyledPart(dk::vsToolbar, 1), nullptr);
   EXPECT_FALSE(theme.BooleanMetric(5));
   EXPECT_EQ(theme.IntegerMetric(10), 11);
@@ -75,7 +70,7 @@ TEST(DefaultThemeStyles, AnswersFromTheStyleAndTheClassicLookWithTheFlagOff) {
     for (int x = hot.left; x < hot.right && !differs; ++x) differs = styled->At(x, y) != classic->At(x, y);
   EXPECT_TRUE(differs);
 
-  Switch(true);
+  dktest::SwitchVisualStyles(true);
   EXPECT_TRUE(theme.BooleanMetric(5));
   EXPECT_EQ(theme.BarFace(), dk::ThemeVariables().ToolbarColour);
 }

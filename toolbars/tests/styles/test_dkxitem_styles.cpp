@@ -10,6 +10,7 @@
 #include "classlib/graphics.h"
 #include "platform/dkxutils.h"
 #include "support/dkxitemfixtures.h"
+#include "support/visual_styles.h"
 #include "theme/themeregistry.h"
 #include "theme/thememanager.h"
 #include "themed/dkxhelpers.h"
@@ -19,12 +20,6 @@
 using namespace dk;
 
 namespace {
-
-void SwitchStyles(bool on) {
-  TDkxThemeManager& m = *ThemeManager();
-  m.EnableVisualStyles = on;
-  SendMessageA(m.Handle(), WM_THEMECHANGED, 0, 0);
-}
 
 struct ItemsWithStyles : testing::Test {
   std::unique_ptr<cl::TComponent, cl::TComponentDeleter> owner{new cl::TComponent(nullptr)};
@@ -42,7 +37,7 @@ struct ItemsWithStyles : testing::Test {
   void TearDown() override {
     scope.reset();
     ReleaseTheme(theme);
-    SwitchStyles(true);
+    dktest::SwitchVisualStyles(true);
   }
   template <class T = TDkxItem>
   T* Add(TDkRootItem* root, const std::string& caption, int image = -1) {
@@ -104,7 +99,7 @@ TEST_F(ItemsWithStyles, ToolbarAndMenuInBothLooks) {
   ASSERT_TRUE(ThemeVariables().VisualStylesActive);
   Fill();
   int styled = ShowAndSave("-styles");
-  SwitchStyles(false);
+  dktest::SwitchVisualStyles(false);
   ASSERT_FALSE(ThemeVariables().VisualStylesActive);
   bar->NotifyChange(TItemChangeKind::ChangeInvalidateResize, -1, nullptr);
   int classic = ShowAndSave("-styles-classic");

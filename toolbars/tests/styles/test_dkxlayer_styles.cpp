@@ -7,7 +7,9 @@
 #include <string>
 
 #include "support/dkxstatusform.h"
+#include "support/themed_forms.h"
 #include "support/toolbar_forms.h"
+#include "support/visual_styles.h"
 #include "theme/thememanager.h"
 #include "themed/dkxdock.h"
 #include "themed/dkxitem.h"
@@ -20,29 +22,14 @@ using namespace dk;
 
 namespace {
 
-void SetStyles(bool on) {
-  TDkxThemeManager& m = *ThemeManager();
-  m.EnableVisualStyles = on;
-  SendMessageA(m.Handle(), WM_THEMECHANGED, 0, 0);
-}
-
 void Settle() { harness::PumpUntil([] { return false; }, 200); }
 
 TEST(DkxLayerStyles, ThemedFormsInBothLooksAndTheSwitchBetweenThem) {
   dktest::TFormClasses saved = dktest::FormClasses();
-  dktest::TFormClasses& c = dktest::FormClasses();
-  c.Dock = [](cl::TComponent* o) -> TDkDock* { return new TDkxDock(o); };
-  c.Toolbar = [](cl::TComponent* o) -> TDkCustomToolbar* { return new TDkxToolbar(o); };
-  c.PopupMenu = [](cl::TComponent* o) -> TDkPopupMenu* { return new TDkxPopupMenu(o); };
-  c.Item = [](cl::TComponent* o, const char* caption, bool submenu) -> TDkCustomItem* {
-    TDkCustomItem* item = submenu ? static_cast<TDkCustomItem*>(new TDkxSubmenuItem(o)) : new TDkxItem(o);
-    item->SetCaption(caption);
-    return item;
-  };
-  c.Separator = [](cl::TComponent* o) -> TDkCustomItem* { return new TDkxSeparatorItem(o); };
+  dktest::FormClasses() = dktest::ThemedFormClasses();
 
   ASSERT_TRUE(SwitchTheme("Default"));
-  SetStyles(true);
+  dktest::SwitchVisualStyles(true);
   ASSERT_TRUE(ThemeVariables().VisualStylesActive) << "the prefix has visual styles on";
   dktest::TToolbarTestForm* main = dktest::MakeMainLikeForm(820, 260);
   dktest::AddNinePanelStatusBar(main, main);
@@ -61,7 +48,7 @@ TEST(DkxLayerStyles, ThemedFormsInBothLooksAndTheSwitchBetweenThem) {
 
   TDkToolbarView& view = main->ByName.at("PageToolbar")->View();
   int layouts = view.LayoutCount();
-  SetStyles(false);
+  dktest::SwitchVisualStyles(false);
   Settle();
   EXPECT_FALSE(ThemeVariables().VisualStylesActive);
   EXPECT_GT(view.LayoutCount(), layouts) << "the toolbars laid out again for the other look";
@@ -69,7 +56,7 @@ TEST(DkxLayerStyles, ThemedFormsInBothLooksAndTheSwitchBetweenThem) {
   harness::SaveWindow(main->Handle(), harness::ArtefactPath("dkx-mainform-styles-off.png"));
 
   layouts = view.LayoutCount();
-  SetStyles(true);
+  dktest::SwitchVisualStyles(true);
   Settle();
   EXPECT_GT(view.LayoutCount(), layouts);
   EXPECT_TRUE(dock->ThemedBackground());

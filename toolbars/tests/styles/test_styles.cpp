@@ -8,6 +8,7 @@
 
 #include "platform/dkxutils.h"
 #include "platform/uxthemes.h"
+#include "support/visual_styles.h"
 #include "theme/thememanager.h"
 #include "winharness.h"
 
@@ -24,7 +25,6 @@ void ExpectStylesOpen() {
 }
 
 TEST(VisualStyles, OpenInAThemedPrefixAndOffThroughTheManager) {
-  dk::TDkxThemeManager& m = *dk::ThemeManager();
   ExpectStylesOpen();
   std::printf("toolbar colours %06lx %06lx\n", static_cast<unsigned long>(dk::ThemeVariables().ToolbarColour),
               static_cast<unsigned long>(dk::ThemeVariables().ToolbarTextColour));
@@ -40,15 +40,13 @@ TEST(VisualStyles, OpenInAThemedPrefixAndOffThroughTheManager) {
   EXPECT_EQ(dk::UxTheme().DrawThemeBackground(toolbar, b.Canvas().Handle(), 1, 5, &checked, nullptr), S_OK);
   harness::SaveDcArea(b.Canvas().Handle(), all, harness::ArtefactPath("toolbars-themed-buttons.png"));
 
-  m.EnableVisualStyles = false;
-  SendMessageA(m.Handle(), WM_THEMECHANGED, 0, 0);
+  dktest::SwitchVisualStyles(false);
   EXPECT_FALSE(dk::ThemeVariables().VisualStylesActive);
   for (HTHEME h : dk::ThemeVariables().Handles) EXPECT_EQ(h, nullptr);
   EXPECT_EQ(dk::ThemeVariables().ToolbarColour, cl::clBtnFace);
   EXPECT_EQ(dk::UxTheme().Library, nullptr);  // unloaded with the handles
 
-  m.EnableVisualStyles = true;
-  SendMessageA(m.Handle(), WM_THEMECHANGED, 0, 0);
+  dktest::SwitchVisualStyles(true);
   ExpectStylesOpen();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/dkxstatusform.h"
+#include "support/themed_forms.h"
 #include "support/toolbar_forms.h"
 #include "theme/dkxdefaulttheme.h"
 #include "theme/themeregistry.h"
@@ -48,20 +49,6 @@ class TCountingTheme : public TDkxDefaultTheme {
   static void Reset() { ToolbarFrames = Backgrounds = PopupFrames = 0; }
 };
 
-dktest::TFormClasses ThemedClasses() {
-  dktest::TFormClasses c;
-  c.Dock = [](cl::TComponent* o) -> TDkDock* { return new TDkxDock(o); };
-  c.Toolbar = [](cl::TComponent* o) -> TDkCustomToolbar* { return new TDkxToolbar(o); };
-  c.PopupMenu = [](cl::TComponent* o) -> TDkPopupMenu* { return new TDkxPopupMenu(o); };
-  c.Item = [](cl::TComponent* o, const char* caption, bool submenu) -> TDkCustomItem* {
-    TDkCustomItem* item = submenu ? static_cast<TDkCustomItem*>(new TDkxSubmenuItem(o)) : new TDkxItem(o);
-    item->SetCaption(caption);
-    return item;
-  };
-  c.Separator = [](cl::TComponent* o) -> TDkCustomItem* { return new TDkxSeparatorItem(o); };
-  return c;
-}
-
 // The horizontal strip that starts at the bottom edge of popup (screen), or nullptr.
 TShadow* BelowStrip(const TShadows& shadows, const RECT& popup) {
   for (int slot = 0; slot < kShadowSlots; ++slot) {
@@ -83,7 +70,7 @@ class DkxLayer : public testing::Test {
   }
   void SetUp() override {
     saved_ = dktest::FormClasses();
-    dktest::FormClasses() = ThemedClasses();
+    dktest::FormClasses() = dktest::ThemedFormClasses();
     TCountingTheme::ShadowKind = 1;
     // Earlier tests may have left a theme of their own current.
     ASSERT_TRUE(SwitchTheme("Default"));
