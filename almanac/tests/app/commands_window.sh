@@ -7,14 +7,6 @@ DIALOG_TEST=commands-window
 source "$KEV_SOURCE/almanac/tests/dialoghost/dialoghost.sh"
 
 expect() { [ "$2" == "$3" ] || fail "$1: got '$2', expected '$3'"; }
-stop_host() {
-  local m
-  if m=$(H find TOrviaForm '*'); then
-    H close "$m" >/dev/null
-    H gone "$m" 10000 >/dev/null || kill "$HOST_PID" 2>/dev/null || true
-  fi
-  wait "$HOST_PID" 2>/dev/null || true
-}
 
 # ---- Web links: the product's, the maker's and the books page's addresses, in that order ----
 start_host weblinks

@@ -44,4 +44,13 @@ start_host() {
   wine "$APP/dialoghost.exe" "$1" >"$WORK/host.out" 2>&1 &
   HOST_PID=$!
 }
+# Closes the host's main window (killing the host when it does not go) and waits for it.
+stop_host() {
+  local m
+  if m=$(H find TOrviaForm '*'); then
+    H close "$m" >/dev/null
+    H gone "$m" 10000 >/dev/null || kill "$HOST_PID" 2>/dev/null || true
+  fi
+  wait "$HOST_PID" 2>/dev/null || true
+}
 shot() { H snap "$1" "$ART/$2.png" >/dev/null || fail "snapshot $2"; }

@@ -28,14 +28,6 @@ wait_opened() {  # wait_opened COUNT: until the recorder holds COUNT lines
   for _ in $(seq 1 50); do [ "$(opened_pages | wc -l)" -ge "$1" ] && return 0; sleep 0.1; done
   return 1
 }
-stop_host() {
-  local m
-  if m=$(H find TOrviaForm '*'); then
-    H close "$m" >/dev/null
-    H gone "$m" 10000 >/dev/null || kill "$HOST_PID" 2>/dev/null || true
-  fi
-  wait "$HOST_PID" 2>/dev/null || true
-}
 accept_font_dialog() {
   H focus-keys '#32770' Font 20000 "{ENTER}" >/dev/null || fail "no font dialog"
 }
